@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+// The ordered entries of the launch list and its one current entry (-1 for none).
+// Appending never changes the current entry; inserting at or before it, or removing an entry
+// before it, keeps the same entry current; removing the current entry or clearing leaves none.
+class LaunchListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    // Positions and the count were 16-bit signed numbers in files written so far.
+    static constexpr int kMaxEntries = 32767;
+
+    explicit LaunchListModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    int count() const { return int(m_entries.size()); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    bool isFull() const { return count() >= kMaxEntries; }
+    const QString &entry(int position) const { return m_entries.at(position); }
+    const QStringList &entries() const { return m_entries; }
+
+    int currentIndex() const { return m_current; }
+    // Any position outside the list means no current entry.
+    void setCurrentIndex(int position);
+
+    // False, and nothing added, when the list is full.
+    bool append(const QString &text);
+    void insert(int position, const QString &text);
+    void removeAt(int position);
+    void clear();
+    // Clears, then appends the entries in one step; entries beyond the cap are not taken.
+    void replaceAll(const QStringList &entries);
+
+    void RemoveSelectedEntry();
+    void RemoveAllEntries();
+    void MoveEntryUp();
+    void MoveEntryDown();
+
+signals:
+    void currentIndexChanged(int position);
+
+private:
+    void swapWithNext(int position);
+
+    QStringList m_entries;
+    int m_current = -1;
+    // While rows are inserted or removed, a view's selection model reports current-index moves
+    // of its own; they must not overwrite the list's rules.
+    bool m_changingRows = false;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+class LaunchListModel;
+class MessageBox;
+class QWidget;
+
+// Appends the entries in order. When the list is full, the rest is not added and the user is
+// told once; returns false then.
+bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox &messages, QWidget *owner);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+
+// The two options live only in this dialog's check boxes: a ticked box is the option in force,
+// confirmed by OK or not. The dialog is hidden between showings, never destroyed.
+class frmOptions : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // storeOptions writes both boxes to the settings; restoreOptions sets both boxes from them.
+    frmOptions(QWidget *owner, std::function<void()> storeOptions, std::function<void()> restoreOptions);
+
+    // 1 ticked, 0 clear.
+    int openListValue() const;
+    int autoCloseValue() const;
+    void setOpenListValue(int value);
+    void setAutoCloseValue(int value);
+
+    QCheckBox *chkOpenList;
+    QCheckBox *chkAutoClose;
+
+private:
+    std::function<void()> m_storeOptions;
+    std::function<void()> m_restoreOptions;
+};

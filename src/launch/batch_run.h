@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <utility>
+
+class LaunchListModel;
+
+// Opens every entry of the launch list, first to last, waiting the delay between two entries.
+// The run never blocks: it returns to the event loop between entries and while it waits, and
+// goes on from a timer.
+class BatchRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Opener = std::function<void(const QString &entry)>;
+    // The delay in whole seconds as the window shows it now.
+    using DelaySource = std::function<int()>;
+
+    BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, int tickMs, QObject *parent = nullptr);
+
+    bool isRunning() const { return m_running; }
+    bool isWaiting() const { return m_delayTimer.isActive(); }
+
+    // Starts a run over a non-empty list; emits started() before the first entry is opened.
+    // Returns false, doing nothing, on an empty list or while a run is in progress.
+    bool start();
+    // Stops the run before its next entry; emits finished(true).
+    void cancel();
+    // Ends the run without a word: its window is going away.
+    void abort();
+
+    // While held (a modal command opened over the run), the run takes no next step; the delay
+    // goes on counting, and the run resumes when the last hold is released.
+    void hold();
+    void release();
+
+    // The run state, as the window's fields.
+    bool delayElapsed() const { return m_delayElapsed; }
+    bool cancelRequested() const { return m_cancelRequested; }
+    int delayMs() const { return m_delayMs; }
+    int elapsedMs() const { return m_elapsedMs; }
+
+public slots:
+    void onTimer1Tick();
+
+signals:
+    void started();
+    void finished(bool cancelled);
+
+private:
+    enum class Next { Nothing, OpenEntry, AfterEntry };
+
+    void openEntry();
+    void afterEntry();
+    void proceed(Next next);
+    void finish();
+
+    LaunchListModel &m_list;
+    Opener m_open;
+    DelaySource m_delaySeconds;
+    QTimer m_delayTimer;
+    QTimer m_yieldTimer;
+
+    bool m_running = false;
+    int m_position = 0;
+    int m_lastPosition = -1;
+    int m_holds = 0;
+    Next m_heldStep = Next::Nothing;
+
+    bool m_delayElapsed = false;
+    bool m_cancelRequested = false;
+    int m_delayMs = 0;
+    int m_elapsedMs = 0;
+};
+
+// Holds a run for as long as a modal command over it is open.
+class RunHold
+{
+public:
+    explicit RunHold(BatchRun &run) : m_run(run) { m_run.hold(); }
+    ~RunHold() { m_run.release(); }
+    RunHold(const RunHold &) = delete;
+    RunHold &operator=(const RunHold &) = delete;
+
+private:
+    BatchRun &m_run;
+};

@@ -1,0 +1,52 @@
+#include "ui/launch_list_view.h"
+
+#include "launch/launch_list_model.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+LaunchListView::LaunchListView(LaunchListModel &list, QWidget *parent) : QListView(parent), m_list(list)
+{
+    setModel(&list);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows of one height make a list of 32,767 entries lay out several times faster.
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(&list, &LaunchListModel::currentIndexChanged, this, &LaunchListView::showCurrent);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &LaunchListView::takeSelection);
+}
+
+void LaunchListView::showCurrent(int position)
+{
+    if (position < 0) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = m_list.index(position);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void LaunchListView::takeSelection()
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    m_list.setCurrentIndex(rows.isEmpty() ? -1 : rows.first().row());
+}
+
+void LaunchListView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        emit rightButtonPressed();
+        return;
+    }
+    QListView::mousePressEvent(event);
+}
+
+void LaunchListView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        emit deleteKeyPressed();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}

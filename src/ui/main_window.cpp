@@ -1,0 +1,134 @@
+#include "ui/main_window.h"
+
+#include "platform/entry_opener.h"
+#include "platform/message_box.h"
+#include "settings/options_dialog.h"
+#include "ui/launch_list_view.h"
+#include "ui/up_down_control.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+frmMain::frmMain(AppState &state, MainWindowServices services, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_services(services),
+      m_run(
+          m_list, [this](const QString &entry) { m_services.opener.open(entry, this); },
+          [this] { return shownDelaySeconds(); }, services.timings.delayTickMs, this)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tavrin Orvella"));
+    createControls();
+    createMenus();
+    connectControls();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::connectControls()
+{
+    connect(List1, &LaunchListView::deleteKeyPressed, &m_list, &LaunchListModel::RemoveSelectedEntry);
+    connect(List1, &LaunchListView::rightButtonPressed, this, [this] { popUp(mnuRight); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { popUp(mnuAddOptions); });
+
+    connect(mnuRemove, &QAction::triggered, &m_list, &LaunchListModel::RemoveSelectedEntry);
+    connect(cmdRemove, &QPushButton::clicked, &m_list, &LaunchListModel::RemoveSelectedEntry);
+    connect(mnuRemoveAll, &QAction::triggered, &m_list, &LaunchListModel::RemoveAllEntries);
+    connect(cmdRemoveAll, &QPushButton::clicked, &m_list, &LaunchListModel::RemoveAllEntries);
+    connect(cmdUp, &QPushButton::clicked, &m_list, &LaunchListModel::MoveEntryUp);
+    connect(mnuMoveUp, &QAction::triggered, &m_list, &LaunchListModel::MoveEntryUp);
+    connect(cmdDown, &QPushButton::clicked, &m_list, &LaunchListModel::MoveEntryDown);
+    connect(mnuMoveDown, &QAction::triggered, &m_list, &LaunchListModel::MoveEntryDown);
+
+    connect(cmdOrvella, &QPushButton::clicked, this, &frmMain::StartRun);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmMain::onCancelClicked);
+    connect(&Timer2, &QTimer::timeout, this, &frmMain::onTimer2Tick);
+    connect(updownDelay, &UpDownControl::valueChanged, this, &frmMain::onDelayChanged);
+    connect(mnuExit, &QAction::triggered, this, &frmMain::ExitApplication);
+
+    connect(&m_run, &BatchRun::started, this, [this] {
+        cmdOrvella->hide();
+        SetEditingEnabled(false);
+        cmdCancel->show();
+    });
+    connect(&m_run, &BatchRun::finished, this, &frmMain::onRunFinished);
+}
+
+frmOptions &frmMain::options()
+{
+    if (!m_options)
+        m_options = std::make_unique<frmOptions>(this, [] {}, [] {});
+    return *m_options;
+}
+
+void frmMain::popUp(QMenu *menu)
+{
+    menu->exec(QCursor::pos());
+}
+
+void frmMain::StartRun()
+{
+    // A start asked for while a run is in progress (the automatic run's timer) is dropped.
+    if (m_run.isRunning())
+        return;
+    if (m_list.isEmpty()) {
+        m_services.messages.show(this, QStringLiteral("Please add File / Folder / URL before you proceed!"));
+        return;
+    }
+    m_run.start();
+}
+
+void frmMain::SetEditingEnabled(bool enabled)
+{
+    for (QWidget *control : {static_cast<QWidget *>(cmdAdd), static_cast<QWidget *>(cmdRemove),
+                             static_cast<QWidget *>(cmdRemoveAll), static_cast<QWidget *>(cmdUp),
+                             static_cast<QWidget *>(cmdDown), static_cast<QWidget *>(List1),
+                             static_cast<QWidget *>(updownDelay)})
+        control->setEnabled(enabled);
+}
+
+void frmMain::onRunFinished(bool cancelled)
+{
+    cmdOrvella->show();
+    cmdCancel->hide();
+    SetEditingEnabled(true);
+    if (!cancelled && options().autoCloseValue() == 1)
+        ExitApplication();
+}
+
+void frmMain::onCancelClicked()
+{
+    m_run.cancel();
+}
+
+void frmMain::onTimer2Tick()
+{
+    Timer2.stop();
+    if (m_list.isEmpty())
+        return;
+    StartRun();
+}
+
+void frmMain::onDelayChanged(int value)
+{
+    txtDelay->setText(QString::number(value));
+}
+
+int frmMain::shownDelaySeconds() const
+{
+    return txtDelay->text().toInt();
+}
+
+void frmMain::ExitApplication()
+{
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // A run ends with its window: nothing more is opened.
+    m_run.abort();
+    event->accept();
+}

@@ -61,8 +61,8 @@ private:
     LaunchListModel &m_list;
     Opener m_open;
     DelaySource m_delaySeconds;
-    QTimer m_delayTimer;
-    QTimer m_yieldTimer;
+    QTimer m_delayTimer{this};
+    QTimer m_yieldTimer{this};
 
     bool m_running = false;
     int m_position = 0;

@@ -69,7 +69,7 @@ private:
     QLabel *lblMs = nullptr;
     QPushButton *cmdOrvella = nullptr;
     QPushButton *cmdCancel = nullptr;
-    QTimer Timer2;
+    QTimer Timer2{this};
 
     QMenu *mnuFile = nullptr;
     QAction *mnuOpen = nullptr;

@@ -1,0 +1,317 @@
+#include "settings/options_dialog.h"
+#include "support/fakes.h"
+#include "ui/main_window.h"
+#include "ui/up_down_control.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct WindowFixture
+{
+    WindowFixture()
+    {
+        RunTimings timings;
+        timings.delayTickMs = 24 * 3600 * 1000;
+        timings.autoRunMs = 24 * 3600 * 1000;
+        window = std::make_unique<frmMain>(state, MainWindowServices{opener, messages, dialogs, timings});
+    }
+    template <typename T> T *child(const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
+    QPushButton *button(const char *name) { return child<QPushButton>(name); }
+    QTimer *timer(const char *name) { return child<QTimer>(name); }
+    void fill(const QStringList &entries, int current)
+    {
+        window->launchList().replaceAll(entries);
+        window->launchList().setCurrentIndex(current);
+    }
+    void setDelay(int seconds) { child<UpDownControl>("updownDelay")->setValue(seconds); }
+
+    AppState state;
+    RecordingOpener opener;
+    RecordingMessageBox messages;
+    ScriptedFileDialogs dialogs;
+    std::unique_ptr<frmMain> window;
+};
+
+// Closes whichever pop-up menu opens next and tells its name.
+QString closeNextPopup()
+{
+    QString name;
+    QTimer::singleShot(0, [&name] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            name = menu->objectName();
+            menu->close();
+        }
+    });
+    return name;
+}
+
+const char *const kEditingControls[] = {"cmdAdd", "cmdRemove", "cmdRemoveAll", "cmdUp", "cmdDown", "List1",
+                                        "updownDelay"};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deleteKeyRemovesWithAnyModifier_data();
+    void deleteKeyRemovesWithAnyModifier();
+    void rightPressOpensListMenuWithoutSelecting();
+    void otherPressesOpenNoMenu_data();
+    void otherPressesOpenNoMenu();
+    void addButtonOpensAddMenu();
+    void editButtonsAndMenuItemsReachTheSameOperation_data();
+    void editButtonsAndMenuItemsReachTheSameOperation();
+    void tabOrder();
+    void delayArrowsStepWithinRange();
+    void emptyListShowsMessageAndStartsNoRun();
+    void runHidesAndDisablesThenRestores();
+    void autoCloseIsReadAtTheEnd_data();
+    void autoCloseIsReadAtTheEnd();
+    void automaticRunOnEmptyListShowsNothing();
+    void automaticRunDuringRunIsDropped();
+    void closingDuringRunOpensNothingMore();
+};
+
+void TestMainWindow::deleteKeyRemovesWithAnyModifier_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("plain") << int(Qt::NoModifier);
+    QTest::newRow("shift") << int(Qt::ShiftModifier);
+    QTest::newRow("ctrl") << int(Qt::ControlModifier);
+    QTest::newRow("alt") << int(Qt::AltModifier);
+}
+
+void TestMainWindow::deleteKeyRemovesWithAnyModifier()
+{
+    QFETCH(int, modifiers);
+    WindowFixture f;
+    f.fill({"A", "B", "C"}, 1);
+    QTest::keyClick(f.child<QListView>("List1"), Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.window->launchList().entries(), (QStringList{"A", "C"}));
+    QCOMPARE(f.window->launchList().currentIndex(), 0);
+}
+
+void TestMainWindow::rightPressOpensListMenuWithoutSelecting()
+{
+    WindowFixture f;
+    f.fill({"A", "B", "C"}, 0);
+    auto *list = f.child<QListView>("List1");
+    const QPoint onC = list->visualRect(f.window->launchList().index(2)).center();
+    const QString &opened = closeNextPopup();
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, onC);
+    QCOMPARE(opened, "mnuRight");
+    QCOMPARE(f.window->launchList().currentIndex(), 0);
+    f.child<QMenu>("mnuRight")->findChild<QAction *>("mnuRemove")->trigger();
+    QCOMPARE(f.window->launchList().entries(), (QStringList{"B", "C"}));
+}
+
+void TestMainWindow::otherPressesOpenNoMenu_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void TestMainWindow::otherPressesOpenNoMenu()
+{
+    QFETCH(int, button);
+    WindowFixture f;
+    f.fill({"A", "B"}, -1);
+    auto *list = f.child<QListView>("List1");
+    const QString &opened = closeNextPopup();
+    QTest::mousePress(list->viewport(), Qt::MouseButton(button), {},
+                      list->visualRect(f.window->launchList().index(1)).center());
+    QCoreApplication::processEvents();
+    QVERIFY(opened.isEmpty());
+}
+
+void TestMainWindow::addButtonOpensAddMenu()
+{
+    WindowFixture f;
+    const QString &opened = closeNextPopup();
+    f.button("cmdAdd")->click();
+    QCOMPARE(opened, "mnuAddOptions");
+}
+
+void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("expectedCurrent");
+    QTest::newRow("cmdRemove") << "cmdRemove" << QStringList{"A", "C"} << 0;
+    QTest::newRow("mnuRemove") << "mnuRemove" << QStringList{"A", "C"} << 0;
+    QTest::newRow("cmdRemoveAll") << "cmdRemoveAll" << QStringList{} << -1;
+    QTest::newRow("mnuRemoveAll") << "mnuRemoveAll" << QStringList{} << -1;
+    QTest::newRow("cmdUp") << "cmdUp" << QStringList{"B", "A", "C"} << 0;
+    QTest::newRow("mnuMoveUp") << "mnuMoveUp" << QStringList{"B", "A", "C"} << 0;
+    QTest::newRow("cmdDown") << "cmdDown" << QStringList{"A", "C", "B"} << 2;
+    QTest::newRow("mnuMoveDown") << "mnuMoveDown" << QStringList{"A", "C", "B"} << 2;
+}
+
+void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, expected);
+    QFETCH(int, expectedCurrent);
+    WindowFixture f;
+    f.fill({"A", "B", "C"}, 1);
+    if (auto *button = f.window->findChild<QPushButton *>(control))
+        button->click();
+    else
+        f.window->findChild<QAction *>(control)->trigger();
+    QCOMPARE(f.window->launchList().entries(), expected);
+    QCOMPARE(f.window->launchList().currentIndex(), expectedCurrent);
+    auto *list = f.child<QListView>("List1");
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    QCOMPARE(selected.isEmpty() ? -1 : selected.first().row(), expectedCurrent);
+}
+
+void TestMainWindow::tabOrder()
+{
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), "List1");
+    const QStringList expected{"cmdAdd", "cmdRemove", "cmdRemoveAll", "cmdUp", "cmdDown", "updownDelay",
+                               "cmdOrvella", "List1"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TestMainWindow::delayArrowsStepWithinRange()
+{
+    WindowFixture f;
+    auto *updown = f.child<UpDownControl>("updownDelay");
+    auto *txtDelay = f.child<QLineEdit>("txtDelay");
+    QVERIFY(!txtDelay->isEnabled());
+    updown->upArrow()->click();
+    QCOMPARE(txtDelay->text(), "1");
+    QTest::keyClick(updown, Qt::Key_Up);
+    QCOMPARE(txtDelay->text(), "2");
+    QTest::keyClick(updown, Qt::Key_Down);
+    updown->downArrow()->click();
+    updown->downArrow()->click();
+    QCOMPARE(updown->value(), 0);
+    QCOMPARE(txtDelay->text(), "0");
+    updown->setValue(18000);
+    updown->upArrow()->click();
+    QCOMPARE(txtDelay->text(), "18000");
+}
+
+void TestMainWindow::emptyListShowsMessageAndStartsNoRun()
+{
+    WindowFixture f;
+    f.button("cmdOrvella")->click();
+    QCOMPARE(f.messages.texts(), QStringList{"Please add File / Folder / URL before you proceed!"});
+    QCOMPARE(f.messages.shown.first().title, "Orvella");
+    QCOMPARE(f.messages.shown.first().icon, MessageBox::Icon::None);
+    QVERIFY(!f.window->run().isRunning());
+    QVERIFY(f.button("cmdCancel")->isHidden());
+}
+
+void TestMainWindow::runHidesAndDisablesThenRestores()
+{
+    WindowFixture f;
+    f.fill({"A", "B"}, -1);
+    f.setDelay(1);
+    f.button("cmdOrvella")->click();
+    QCOMPARE(f.opener.opened, QStringList{"A"});
+    QCOMPARE(f.opener.owners.first(), f.window.get());
+    QVERIFY(f.button("cmdOrvella")->isHidden());
+    QVERIFY(!f.button("cmdCancel")->isHidden());
+    for (const char *name : kEditingControls)
+        QVERIFY2(!f.child<QWidget>(name)->isEnabled(), name);
+    QVERIFY(f.child<QLineEdit>("txtDelay")->isHidden() || !f.child<QLineEdit>("txtDelay")->isEnabled());
+    f.button("cmdCancel")->click();
+    QVERIFY(!f.button("cmdOrvella")->isHidden());
+    QVERIFY(f.button("cmdCancel")->isHidden());
+    for (const char *name : kEditingControls)
+        QVERIFY2(f.child<QWidget>(name)->isEnabled(), name);
+    QVERIFY(!f.child<QLineEdit>("txtDelay")->isEnabled());
+    QCOMPARE(f.opener.opened, QStringList{"A"});
+}
+
+void TestMainWindow::autoCloseIsReadAtTheEnd_data()
+{
+    QTest::addColumn<bool>("autoClose");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("ticked, completed") << true << false << true;
+    QTest::newRow("ticked, cancelled") << true << true << false;
+    QTest::newRow("clear, completed") << false << false << false;
+}
+
+void TestMainWindow::autoCloseIsReadAtTheEnd()
+{
+    QFETCH(bool, autoClose);
+    QFETCH(bool, cancel);
+    QFETCH(bool, closed);
+    WindowFixture f;
+    f.window->show();
+    f.fill({"A", "B"}, -1);
+    f.setDelay(1);
+    f.button("cmdOrvella")->click();
+    // Ticked during the run, not confirmed anywhere: the box itself is the option.
+    f.window->options().chkAutoClose->setChecked(autoClose);
+    if (cancel)
+        f.button("cmdCancel")->click();
+    else
+        f.timer("Timer1")->timeout({});
+    QTRY_VERIFY(!f.window->run().isRunning());
+    QCOMPARE(!f.window->isVisible(), closed);
+}
+
+void TestMainWindow::automaticRunOnEmptyListShowsNothing()
+{
+    WindowFixture f;
+    QTimer *timer2 = f.timer("Timer2");
+    timer2->start();
+    timer2->timeout({});
+    QVERIFY(!timer2->isActive());
+    QVERIFY(f.messages.shown.isEmpty());
+    QVERIFY(!f.window->run().isRunning());
+}
+
+void TestMainWindow::automaticRunDuringRunIsDropped()
+{
+    WindowFixture f;
+    f.fill({"A", "B"}, -1);
+    f.setDelay(1);
+    f.button("cmdOrvella")->click();
+    f.timer("Timer2")->timeout({});
+    QCOMPARE(f.opener.opened, QStringList{"A"});
+    f.timer("Timer1")->timeout({});
+    QTRY_VERIFY(!f.window->run().isRunning());
+    QCOMPARE(f.opener.opened, (QStringList{"A", "B"}));
+}
+
+void TestMainWindow::closingDuringRunOpensNothingMore()
+{
+    WindowFixture f;
+    f.window->show();
+    f.fill({"A", "B", "C"}, -1);
+    f.setDelay(10);
+    f.button("cmdOrvella")->click();
+    f.window->findChild<QAction *>("mnuExit")->trigger();
+    QVERIFY(!f.window->isVisible());
+    for (int i = 0; i < 20; ++i)
+        f.timer("Timer1")->timeout({});
+    QCoreApplication::processEvents();
+    QCOMPARE(f.opener.opened, QStringList{"A"});
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Text of a file written by this or an earlier version: UTF-8 (a byte-order mark is skipped),
+// or, when the bytes are not valid UTF-8, the 8-bit legacy encoding (Latin-1) of older files.
+QString decodeFileText(const QByteArray &bytes);
+
+// The lines of a text, ended by CR LF, LF or CR; a line end at the very end adds no empty line.
+QStringList splitTextLines(const QString &text);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// One INI file read and written a value at a time. Section and key names match without regard
+// to letter case and to blanks around them; a value is read without the blanks around it and
+// without one pair of matching quotes. A write keeps every other line as it was (comments,
+// unknown sections and keys, their order), writes CR LF, and replaces the file atomically.
+// Writes report failure through their result and an error text giving the reason.
+class ProfileStore
+{
+public:
+    explicit ProfileStore(QString path);
+
+    // The file this store reads and writes.
+    const QString &path() const { return m_path; }
+
+    // The whole value of key in section; empty when the file, the section or the key is missing.
+    QString value(const QString &section, const QString &key) const;
+
+    // Stores value under key in section, creating the file, the section and the key when missing.
+    bool setValue(const QString &section, const QString &key, const QString &value, QString *error = nullptr);
+
+    // Removes key from section; a missing file, section or key is left as it is and counts as done.
+    bool removeKey(const QString &section, const QString &key, QString *error = nullptr);
+
+    // Removes section with all its keys; a missing file or section is left as it is and counts as done.
+    bool removeSection(const QString &section, QString *error = nullptr);
+
+private:
+    QString m_path;
+};

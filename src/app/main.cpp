@@ -1,10 +1,24 @@
+#include "platform/entry_opener.h"
+#include "platform/message_box.h"
+#include "platform/qt_file_dialogs.h"
+#include "settings/app_state.h"
+#include "ui/main_window.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
+    // The process ends from the main window's exit timer, shortly after the window has closed.
+    app.setQuitOnLastWindowClosed(false);
+    AppState state;
+    DesktopEntryOpener opener;
+    WidgetMessageBox messages;
+    QtFileDialogs dialogs;
+    frmMain window(state, {opener, messages, dialogs, {}});
+    window.Load();
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     return app.exec();
 }

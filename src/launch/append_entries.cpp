@@ -7,9 +7,10 @@ bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox
 {
     for (const QString &entry : entries) {
         if (!list.append(entry)) {
-            messages.show(owner, QStringLiteral("The list is full: it holds at most %1 entries, so nothing more "
-                                                "was added.")
-                                     .arg(LaunchListModel::kMaxEntries));
+            messages.show(owner,
+                          QStringLiteral("The list is full: it holds at most %1 entries, so nothing more "
+                                         "was added.")
+                              .arg(LaunchListModel::kMaxEntries));
             return false;
         }
     }

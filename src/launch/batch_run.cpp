@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-BatchRun::BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, int tickMs, QObject *parent)
+BatchRun::BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, int tickMs,
+                   QObject *parent)
     : QObject(parent), m_list(list), m_open(std::move(opener)), m_delaySeconds(std::move(delaySeconds))
 {
     m_delayTimer.setObjectName(QStringLiteral("Timer1"));

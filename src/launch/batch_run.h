@@ -19,7 +19,8 @@ public:
     // The delay in whole seconds as the window shows it now.
     using DelaySource = std::function<int()>;
 
-    BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, int tickMs, QObject *parent = nullptr);
+    BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, int tickMs,
+             QObject *parent = nullptr);
 
     bool isRunning() const { return m_running; }
     bool isWaiting() const { return m_delayTimer.isActive(); }

@@ -3,10 +3,11 @@
 #include "platform/entry_opener.h"
 #include "platform/message_box.h"
 #include "settings/options_dialog.h"
+#include "ui/add_entries.h"
 #include "ui/launch_list_view.h"
 #include "ui/up_down_control.h"
 
-#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,13 +17,16 @@ frmMain::frmMain(AppState &state, MainWindowServices services, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_services(services),
       m_run(
           m_list, [this](const QString &entry) { m_services.opener.open(entry, this); },
-          [this] { return shownDelaySeconds(); }, services.timings.delayTickMs, this)
+          [this] { return shownDelaySeconds(); }, services.timings.delayTickMs, this),
+      m_settings(state), m_files(state, m_list, m_settings, services.messages,
+                                 [this](const QString &title) { setWindowTitle(title); })
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tavrin Orvella"));
     createControls();
     createMenus();
     connectControls();
+    resize(minimumSizeHint());
 }
 
 frmMain::~frmMain() = default;
@@ -47,6 +51,23 @@ void frmMain::connectControls()
     connect(&Timer2, &QTimer::timeout, this, &frmMain::onTimer2Tick);
     connect(updownDelay, &UpDownControl::valueChanged, this, &frmMain::onDelayChanged);
     connect(mnuExit, &QAction::triggered, this, &frmMain::ExitApplication);
+    connect(&m_exitTimer, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
+    connect(mnuFileOption, &QAction::triggered, this, &frmMain::AddFileEntries);
+    connect(mnuAddFile, &QAction::triggered, this, &frmMain::AddFileEntries);
+    connect(mnuFolder, &QAction::triggered, this, &frmMain::AddFolderEntry);
+    connect(mnuAddFolder, &QAction::triggered, this, &frmMain::AddFolderEntry);
+    connect(mnuOpen, &QAction::triggered, this, [this] {
+        RunHold hold(m_run);
+        m_files.Open(m_services.dialogs, this);
+    });
+    connect(mnuSave, &QAction::triggered, this, [this] {
+        RunHold hold(m_run);
+        m_files.Save(m_services.dialogs, this);
+    });
+    connect(mnuSaveAs, &QAction::triggered, this, [this] {
+        RunHold hold(m_run);
+        m_files.SaveAs(m_services.dialogs, this);
+    });
 
     connect(&m_run, &BatchRun::started, this, [this] {
         cmdOrvella->hide();
@@ -59,8 +80,19 @@ void frmMain::connectControls()
 frmOptions &frmMain::options()
 {
     if (!m_options)
-        m_options = std::make_unique<frmOptions>(this, [] {}, [] {});
+        m_options = std::make_unique<frmOptions>(
+            this, [] {}, [] {});
     return *m_options;
+}
+
+void frmMain::AddFileEntries()
+{
+    ::AddFileEntries(this, m_services.dialogs, m_list, m_services.messages);
+}
+
+void frmMain::AddFolderEntry()
+{
+    ::AddFolderEntry(this, m_services.dialogs, m_list, m_services.messages);
 }
 
 void frmMain::popUp(QMenu *menu)
@@ -119,16 +151,4 @@ void frmMain::onDelayChanged(int value)
 int frmMain::shownDelaySeconds() const
 {
     return txtDelay->text().toInt();
-}
-
-void frmMain::ExitApplication()
-{
-    close();
-}
-
-void frmMain::closeEvent(QCloseEvent *event)
-{
-    // A run ends with its window: nothing more is opened.
-    m_run.abort();
-    event->accept();
 }

@@ -2,7 +2,9 @@
 
 #include "launch/batch_run.h"
 #include "launch/launch_list_model.h"
+#include "launch/list_file_commands.h"
 #include "settings/app_state.h"
+#include "settings/settings_file.h"
 #include "ui/main_window_services.h"
 
 #include <QMainWindow>
@@ -32,16 +34,26 @@ public:
     // The holder of the two options, created hidden with both boxes clear on first use.
     frmOptions &options();
 
+    // Start-up: the data folder, the settings and the list, and the automatic run when it is set.
+    void Load();
+    void InitDataPath();
+    void LoadSettings();
+    bool SaveIni(const QString &section, const QString &key, const QString &value);
+
     void StartRun();
     void SetEditingEnabled(bool enabled);
     void ExitApplication();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void createMenus();
+    void applyLayout();
+    void AddFileEntries();
+    void AddFolderEntry();
     void connectControls();
     void onCancelClicked();
     void onTimer2Tick();
@@ -49,11 +61,17 @@ private:
     void onRunFinished(bool cancelled);
     int shownDelaySeconds() const;
     void popUp(QMenu *menu);
+    void ScheduleExit();
 
     AppState &m_state;
     MainWindowServices m_services;
     LaunchListModel m_list;
     BatchRun m_run;
+    SettingsFile m_settings;
+    ListFileCommands m_files;
+    QTimer m_exitTimer{this};
+    bool m_loaded = false;
+    bool m_closing = false;
     std::unique_ptr<frmOptions> m_options;
 
     QLabel *lblFiles = nullptr;

@@ -1,8 +1,10 @@
 #include "ui/main_window.h"
 
 #include "ui/launch_list_view.h"
+#include "ui/resize_layout.h"
 #include "ui/up_down_control.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,23 +13,15 @@
 
 namespace {
 
-// Design places are in twips, 15 to a logical pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
-}
-
-template <typename Widget> Widget *place(Widget *widget, const char *name, const QRect &rect)
+template <typename Widget> Widget *named(Widget *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(rect);
     return widget;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &toolTip,
-                    const QRect &rect)
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &toolTip = {})
 {
-    auto *result = place(new QPushButton(caption, parent), name, rect);
+    auto *result = named(new QPushButton(caption, parent), name);
     result->setToolTip(toolTip);
     result->setAutoDefault(false);
     return result;
@@ -55,31 +49,27 @@ void frmMain::createControls()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    lblFiles = place(new QLabel(QStringLiteral("Files / Folders / URLs"), client), "lblFiles",
-                     twips(120, 120, 2175, 255));
-    List1 = place(new LaunchListView(m_list, client), "List1", twips(120, 360, 12495, 7080));
-    cmdAdd = button(client, "cmdAdd", QStringLiteral("Add"), QStringLiteral("Add"), twips(120, 7600, 1200, 495));
-    cmdRemove = button(client, "cmdRemove", QStringLiteral("Remove"), QStringLiteral("Remove"),
-                       twips(1440, 7600, 1200, 495));
-    cmdRemoveAll = button(client, "cmdRemoveAll", QStringLiteral("Remove All"), QStringLiteral("Remove"),
-                          twips(2760, 7600, 1200, 495));
-    cmdUp = button(client, "cmdUp", QStringLiteral("Move Up"), QStringLiteral("Up"), twips(4080, 7600, 1200, 495));
-    cmdDown = button(client, "cmdDown", QStringLiteral("Move Down"), QStringLiteral("Down"),
-                     twips(5400, 7600, 1200, 495));
-    lblDelay = place(new QLabel(QStringLiteral("Delay:"), client), "lblDelay", twips(10520, 7800, 615, 255));
-    txtDelay = place(new QLineEdit(QStringLiteral("0"), client), "txtDelay", twips(11100, 7730, 735, 375));
+    lblFiles = named(new QLabel(QStringLiteral("Files / Folders / URLs"), client), "lblFiles");
+    List1 = named(new LaunchListView(m_list, client), "List1");
+    cmdAdd = button(client, "cmdAdd", QStringLiteral("Add"), QStringLiteral("Add"));
+    cmdRemove = button(client, "cmdRemove", QStringLiteral("Remove"), QStringLiteral("Remove"));
+    cmdRemoveAll = button(client, "cmdRemoveAll", QStringLiteral("Remove All"), QStringLiteral("Remove"));
+    cmdUp = button(client, "cmdUp", QStringLiteral("Move Up"), QStringLiteral("Up"));
+    cmdDown = button(client, "cmdDown", QStringLiteral("Move Down"), QStringLiteral("Down"));
+    lblDelay = named(new QLabel(QStringLiteral("Delay:"), client), "lblDelay");
+    txtDelay = named(new QLineEdit(QStringLiteral("0"), client), "txtDelay");
     txtDelay->setEnabled(false);
-    updownDelay = place(new UpDownControl(client), "updownDelay", twips(11840, 7710, 375, 375));
+    updownDelay = named(new UpDownControl(client), "updownDelay");
     updownDelay->setRange(0, 18000);
-    lblMs = place(new QLabel(QStringLiteral("sec"), client), "lblMs", twips(12045, 7800, 495, 255));
+    lblMs = named(new QLabel(QStringLiteral("sec"), client), "lblMs");
     lblMs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     QFont runFont(QStringLiteral("MS Sans Serif"));
     runFont.setPointSizeF(9.75);
     runFont.setBold(true);
-    cmdOrvella = button(client, "cmdOrvella", QStringLiteral("Orvella"), {}, twips(120, 8290, 12495, 855));
+    cmdOrvella = button(client, "cmdOrvella", QStringLiteral("Orvella"));
     cmdOrvella->setFont(runFont);
-    cmdCancel = button(client, "cmdCancel", QStringLiteral("Cancel"), {}, twips(120, 8290, 12495, 855));
+    cmdCancel = button(client, "cmdCancel", QStringLiteral("Cancel"));
     cmdCancel->setFont(runFont);
     cmdCancel->hide();
 
@@ -96,6 +86,31 @@ void frmMain::createControls()
     Timer2.setObjectName(QStringLiteral("Timer2"));
     Timer2.setSingleShot(true);
     Timer2.setInterval(m_services.timings.autoRunMs);
+    m_exitTimer.setObjectName(QStringLiteral("exitTimer"));
+    m_exitTimer.setSingleShot(true);
+    m_exitTimer.setInterval(m_services.timings.exitMs);
+
+    client->setMinimumSize(minimumClientPixels());
+    client->installEventFilter(this);
+    applyLayout();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        applyLayout();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::applyLayout()
+{
+    const auto layout = layoutMainWindow(windowSizeTwips(centralWidget()->size()), isMinimized());
+    if (!layout)
+        return;
+    for (const MainWindowLayout::NamedRect &control : layout->rects())
+        centralWidget()
+            ->findChild<QWidget *>(QString::fromLatin1(control.objectName))
+            ->setGeometry(twipsToPixels(control.twips));
 }
 
 void frmMain::createMenus()

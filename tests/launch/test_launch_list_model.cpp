@@ -47,46 +47,46 @@ void TestLaunchListModel::operations_data()
     QTest::addColumn<int>("expectedCurrent");
 
     const QStringList abc{"A", "B", "C"};
-    QTest::newRow("remove middle selects the one before") << abc << 1 << QStringList{"remove"}
-                                                          << QStringList{"A", "C"} << 0;
-    QTest::newRow("remove first selects the new first") << abc << 0 << QStringList{"remove"}
-                                                        << QStringList{"B", "C"} << 0;
-    QTest::newRow("remove last selects the one before") << abc << 2 << QStringList{"remove"}
-                                                        << QStringList{"A", "B"} << 1;
-    QTest::newRow("remove only entry, then again") << QStringList{"A"} << 0 << QStringList{"remove", "remove"}
-                                                   << QStringList{} << -1;
-    QTest::newRow("remove a duplicate keeps the other") << QStringList{"A", "B", "A"} << 2
-                                                        << QStringList{"remove"} << QStringList{"A", "B"} << 1;
+    QTest::newRow("remove middle selects the one before")
+        << abc << 1 << QStringList{"remove"} << QStringList{"A", "C"} << 0;
+    QTest::newRow("remove first selects the new first")
+        << abc << 0 << QStringList{"remove"} << QStringList{"B", "C"} << 0;
+    QTest::newRow("remove last selects the one before")
+        << abc << 2 << QStringList{"remove"} << QStringList{"A", "B"} << 1;
+    QTest::newRow("remove only entry, then again")
+        << QStringList{"A"} << 0 << QStringList{"remove", "remove"} << QStringList{} << -1;
+    QTest::newRow("remove a duplicate keeps the other")
+        << QStringList{"A", "B", "A"} << 2 << QStringList{"remove"} << QStringList{"A", "B"} << 1;
     QTest::newRow("nothing current: remove, up, down do nothing")
         << QStringList{"A", "B"} << -1 << QStringList{"remove", "up", "down"} << QStringList{"A", "B"} << -1;
     QTest::newRow("up from the last") << abc << 2 << QStringList{"up"} << QStringList{"A", "C", "B"} << 1;
     QTest::newRow("up twice") << abc << 2 << QStringList{"up", "up"} << QStringList{"C", "A", "B"} << 0;
-    QTest::newRow("up at the top does nothing") << abc << 2 << QStringList{"up", "up", "up"}
-                                                << QStringList{"C", "A", "B"} << 0;
+    QTest::newRow("up at the top does nothing")
+        << abc << 2 << QStringList{"up", "up", "up"} << QStringList{"C", "A", "B"} << 0;
     QTest::newRow("down") << abc << 0 << QStringList{"down"} << QStringList{"B", "A", "C"} << 1;
-    QTest::newRow("down at the bottom does nothing") << abc << 0 << QStringList{"down", "down", "down"}
-                                                     << QStringList{"B", "C", "A"} << 2;
-    QTest::newRow("up among equal entries") << QStringList{"A", "A"} << 1 << QStringList{"up"}
-                                            << QStringList{"A", "A"} << 0;
+    QTest::newRow("down at the bottom does nothing")
+        << abc << 0 << QStringList{"down", "down", "down"} << QStringList{"B", "C", "A"} << 2;
+    QTest::newRow("up among equal entries")
+        << QStringList{"A", "A"} << 1 << QStringList{"up"} << QStringList{"A", "A"} << 0;
     QTest::newRow("remove all") << abc << 1 << QStringList{"removeAll"} << QStringList{} << -1;
-    QTest::newRow("remove all on an empty list") << QStringList{} << -1 << QStringList{"removeAll"}
-                                                 << QStringList{} << -1;
-    QTest::newRow("append keeps the current entry") << QStringList{"A", "B"} << 0 << QStringList{"append X"}
-                                                    << QStringList{"A", "B", "X"} << 0;
-    QTest::newRow("append to an empty list selects nothing") << QStringList{} << -1
-                                                             << QStringList{"append X"} << QStringList{"X"} << -1;
-    QTest::newRow("insert before the current shifts it") << abc << 1 << QStringList{"insert 0 X"}
-                                                         << QStringList{"X", "A", "B", "C"} << 2;
-    QTest::newRow("insert at the current shifts it") << abc << 1 << QStringList{"insert 1 X"}
-                                                     << QStringList{"A", "X", "B", "C"} << 2;
-    QTest::newRow("insert after the current keeps it") << abc << 1 << QStringList{"insert 2 X"}
-                                                       << QStringList{"A", "B", "X", "C"} << 1;
-    QTest::newRow("removing before the current shifts it") << abc << 2 << QStringList{"remove 0"}
-                                                           << QStringList{"B", "C"} << 1;
-    QTest::newRow("removing the current leaves none") << abc << 1 << QStringList{"remove 1"}
-                                                      << QStringList{"A", "C"} << -1;
-    QTest::newRow("removing after the current keeps it") << abc << 0 << QStringList{"remove 2"}
-                                                         << QStringList{"A", "B"} << 0;
+    QTest::newRow("remove all on an empty list")
+        << QStringList{} << -1 << QStringList{"removeAll"} << QStringList{} << -1;
+    QTest::newRow("append keeps the current entry")
+        << QStringList{"A", "B"} << 0 << QStringList{"append X"} << QStringList{"A", "B", "X"} << 0;
+    QTest::newRow("append to an empty list selects nothing")
+        << QStringList{} << -1 << QStringList{"append X"} << QStringList{"X"} << -1;
+    QTest::newRow("insert before the current shifts it")
+        << abc << 1 << QStringList{"insert 0 X"} << QStringList{"X", "A", "B", "C"} << 2;
+    QTest::newRow("insert at the current shifts it")
+        << abc << 1 << QStringList{"insert 1 X"} << QStringList{"A", "X", "B", "C"} << 2;
+    QTest::newRow("insert after the current keeps it")
+        << abc << 1 << QStringList{"insert 2 X"} << QStringList{"A", "B", "X", "C"} << 1;
+    QTest::newRow("removing before the current shifts it")
+        << abc << 2 << QStringList{"remove 0"} << QStringList{"B", "C"} << 1;
+    QTest::newRow("removing the current leaves none")
+        << abc << 1 << QStringList{"remove 1"} << QStringList{"A", "C"} << -1;
+    QTest::newRow("removing after the current keeps it")
+        << abc << 0 << QStringList{"remove 2"} << QStringList{"A", "B"} << 0;
 }
 
 void TestLaunchListModel::operations()

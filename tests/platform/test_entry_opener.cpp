@@ -24,9 +24,11 @@ void TestEntryOpener::urlForEntry_data()
                                       << QUrl("https://example.org/a?q=1,2&r=x y", QUrl::TolerantMode);
     QTest::newRow("mailto") << "mailto:someone@example.org" << QUrl("mailto:someone@example.org");
     QTest::newRow("absolute path") << "/tmp/my file,1.txt" << QUrl::fromLocalFile("/tmp/my file,1.txt");
-    QTest::newRow("relative path made absolute") << "docs/a b.txt" << QUrl::fromLocalFile(cwd + "/docs/a b.txt");
+    QTest::newRow("relative path made absolute")
+        << "docs/a b.txt" << QUrl::fromLocalFile(cwd + "/docs/a b.txt");
     QTest::newRow("one letter is a drive, not a scheme") << "C:x" << QUrl::fromLocalFile(cwd + "/C:x");
-    QTest::newRow("hash and percent stay in the path") << "/tmp/a#b%20c" << QUrl::fromLocalFile("/tmp/a#b%20c");
+    QTest::newRow("hash and percent stay in the path")
+        << "/tmp/a#b%20c" << QUrl::fromLocalFile("/tmp/a#b%20c");
 }
 
 void TestEntryOpener::urlForEntry()

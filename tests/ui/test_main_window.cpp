@@ -22,7 +22,10 @@ struct WindowFixture
         timings.autoRunMs = 24 * 3600 * 1000;
         window = std::make_unique<frmMain>(state, MainWindowServices{opener, messages, dialogs, timings});
     }
-    template <typename T> T *child(const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
+    template <typename T> T *child(const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
     QTimer *timer(const char *name) { return child<QTimer>(name); }
     void fill(const QStringList &entries, int current)
@@ -52,8 +55,8 @@ QString closeNextPopup()
     return name;
 }
 
-const char *const kEditingControls[] = {"cmdAdd", "cmdRemove", "cmdRemoveAll", "cmdUp", "cmdDown", "List1",
-                                        "updownDelay"};
+const char *const kEditingControls[] = {"cmdAdd",  "cmdRemove", "cmdRemoveAll", "cmdUp",
+                                        "cmdDown", "List1",     "updownDelay"};
 
 } // namespace
 
@@ -181,8 +184,8 @@ void TestMainWindow::tabOrder()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QCOMPARE(QApplication::focusWidget()->objectName(), "List1");
-    const QStringList expected{"cmdAdd", "cmdRemove", "cmdRemoveAll", "cmdUp", "cmdDown", "updownDelay",
-                               "cmdOrvella", "List1"};
+    const QStringList expected{"cmdAdd",  "cmdRemove",   "cmdRemoveAll", "cmdUp",
+                               "cmdDown", "updownDelay", "cmdOrvella",   "List1"};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

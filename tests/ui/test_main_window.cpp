@@ -82,6 +82,10 @@ private slots:
     void automaticRunOnEmptyListShowsNothing();
     void automaticRunDuringRunIsDropped();
     void closingDuringRunOpensNothingMore();
+    void addCommandsFromBothMenus_data();
+    void addCommandsFromBothMenus();
+    void popUpsCannotOpenDuringRun();
+    void menuBarDialogHoldsTheRun();
 };
 
 void TestMainWindow::deleteKeyRemovesWithAnyModifier_data()
@@ -314,6 +318,89 @@ void TestMainWindow::closingDuringRunOpensNothingMore()
         f.timer("Timer1")->timeout({});
     QCoreApplication::processEvents();
     QCOMPARE(f.opener.opened, QStringList{"A"});
+}
+
+void TestMainWindow::addCommandsFromBothMenus_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("File(s) from the Add button") << "mnuFileOption"
+                                                 << "files";
+    QTest::newRow("File(s) from the list's menu") << "mnuAddFile"
+                                                  << "files";
+    QTest::newRow("Folder from the Add button") << "mnuFolder"
+                                                << "folder";
+    QTest::newRow("Folder from the list's menu") << "mnuAddFolder"
+                                                 << "folder";
+}
+
+void TestMainWindow::addCommandsFromBothMenus()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, kind);
+    WindowFixture f;
+    const QString path = QCoreApplication::applicationFilePath();
+    f.dialogs.fileAnswers = {path};
+    f.dialogs.folderAnswers = {"/some/folder/"};
+    f.window->findChild<QAction *>(item)->trigger();
+    QCOMPARE(f.dialogs.asked, QStringList{kind});
+    QCOMPARE(f.window->launchList().entries(), QStringList{kind == "files" ? path : "/some/folder/"});
+}
+
+void TestMainWindow::popUpsCannotOpenDuringRun()
+{
+    WindowFixture f;
+    f.window->show();
+    f.fill({"A", "B"}, -1);
+    f.setDelay(5);
+    f.button("cmdOrvella")->click();
+    const QString &opened = closeNextPopup();
+    auto *list = f.child<QListView>("List1");
+    QTest::mousePress(list->viewport(), Qt::RightButton, {},
+                      list->visualRect(f.window->launchList().index(0)).center());
+    QTest::mouseClick(f.button("cmdAdd"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(opened.isEmpty());
+    QVERIFY(f.window->findChild<QAction *>("mnuOpen")->isEnabled());
+}
+
+namespace {
+
+// An open dialog that stays open while the run's delay runs out underneath it.
+class SlowOpenDialog : public ScriptedFileDialogs
+{
+public:
+    QString openListFile(QWidget *owner) override
+    {
+        QTimer *timer1 = owner->findChild<QTimer *>("Timer1");
+        for (int i = 0; i < 3; ++i)
+            timer1->timeout({});
+        QCoreApplication::processEvents();
+        openedWhileShown = opener->opened;
+        return {};
+    }
+    RecordingOpener *opener = nullptr;
+    QStringList openedWhileShown;
+};
+
+} // namespace
+
+void TestMainWindow::menuBarDialogHoldsTheRun()
+{
+    AppState state;
+    RecordingOpener opener;
+    RecordingMessageBox messages;
+    SlowOpenDialog dialogs;
+    dialogs.opener = &opener;
+    RunTimings timings;
+    timings.delayTickMs = 24 * 3600 * 1000;
+    frmMain window(state, MainWindowServices{opener, messages, dialogs, timings});
+    window.launchList().replaceAll({"A", "B"});
+    window.findChild<UpDownControl *>("updownDelay")->setValue(2);
+    window.StartRun();
+    window.findChild<QAction *>("mnuOpen")->trigger();
+    QCOMPARE(dialogs.openedWhileShown, QStringList{"A"});
+    QTRY_COMPARE(opener.opened, (QStringList{"A", "B"}));
 }
 
 QTEST_MAIN(TestMainWindow)

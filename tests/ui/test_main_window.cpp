@@ -71,6 +71,7 @@ private slots:
     void otherPressesOpenNoMenu_data();
     void otherPressesOpenNoMenu();
     void addButtonOpensAddMenu();
+    void clicksAndArrowKeysSetTheCurrentEntry();
     void editButtonsAndMenuItemsReachTheSameOperation_data();
     void editButtonsAndMenuItemsReachTheSameOperation();
     void tabOrder();
@@ -139,6 +140,20 @@ void TestMainWindow::otherPressesOpenNoMenu()
                       list->visualRect(f.window->launchList().index(1)).center());
     QCoreApplication::processEvents();
     QVERIFY(opened.isEmpty());
+}
+
+void TestMainWindow::clicksAndArrowKeysSetTheCurrentEntry()
+{
+    WindowFixture f;
+    f.fill({"A", "B", "C"}, -1);
+    auto *list = f.child<QListView>("List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(f.window->launchList().index(1)).center());
+    QCOMPARE(f.window->launchList().currentIndex(), 1);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(f.window->launchList().currentIndex(), 2);
+    f.window->launchList().setCurrentIndex(0);
+    QCOMPARE(list->selectionModel()->selectedRows().first().row(), 0);
 }
 
 void TestMainWindow::addButtonOpensAddMenu()

@@ -1,15 +1,44 @@
 #include "settings/options_dialog.h"
 
-#include <QCheckBox>
+#include "ui/dialog_frame.h"
 
-frmOptions::frmOptions(QWidget *owner, std::function<void()> storeOptions, std::function<void()> restoreOptions)
-    : QDialog(owner), chkOpenList(new QCheckBox(QStringLiteral("Auto Open the List upon Application is loaded"), this)),
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+frmOptions::frmOptions(QWidget *owner, std::function<void()> storeOptions,
+                       std::function<void()> restoreOptions)
+    : QDialog(owner),
+      chkOpenList(new QCheckBox(QStringLiteral("Auto Open the List upon Application is loaded"), this)),
       chkAutoClose(new QCheckBox(QStringLiteral("Auto Close Application after the Operation"), this)),
-      m_storeOptions(std::move(storeOptions)), m_restoreOptions(std::move(restoreOptions))
+      cmdOK(new QPushButton(QStringLiteral("OK"), this)),
+      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), m_storeOptions(std::move(storeOptions)),
+      m_restoreOptions(std::move(restoreOptions))
 {
     setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedDialogFrame(this, 4785, 2640);
+
     chkOpenList->setObjectName(QStringLiteral("chkOpenList"));
+    chkOpenList->setGeometry(twipsRect(360, 360, 4095, 495));
     chkAutoClose->setObjectName(QStringLiteral("chkAutoClose"));
+    chkAutoClose->setGeometry(twipsRect(360, 960, 3495, 495));
+
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setToolTip(QStringLiteral("OK"));
+    cmdOK->setGeometry(twipsRect(2040, 1920, 1200, 495));
+    cmdOK->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::accept);
+
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setToolTip(QStringLiteral("Cancel"));
+    cmdCancel->setGeometry(twipsRect(3360, 1920, 1200, 495));
+    cmdCancel->setAutoDefault(false);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::reject);
+
+    setTabOrder(chkOpenList, chkAutoClose);
+    setTabOrder(chkAutoClose, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
 }
 
 int frmOptions::openListValue() const
@@ -30,4 +59,27 @@ void frmOptions::setOpenListValue(int value)
 void frmOptions::setAutoCloseValue(int value)
 {
     chkAutoClose->setChecked(value == 1);
+}
+
+void frmOptions::accept()
+{
+    m_storeOptions();
+    QDialog::accept();
+}
+
+void frmOptions::reject()
+{
+    // Only the two boxes go back to their stored state; the list, delay and list file stay as they are.
+    m_restoreOptions();
+    QDialog::reject();
+}
+
+void frmOptions::keyPressEvent(QKeyEvent *event)
+{
+    // Only OK, Cancel and the close box end the dialog; Escape does not.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -4,9 +4,11 @@
 #include <functional>
 
 class QCheckBox;
+class QPushButton;
 
 // The two options live only in this dialog's check boxes: a ticked box is the option in force,
-// confirmed by OK or not. The dialog is hidden between showings, never destroyed.
+// confirmed by OK or not. The dialog is hidden between showings, never destroyed, so the caller
+// can exec() the same window again and again.
 class frmOptions : public QDialog
 {
     Q_OBJECT
@@ -23,6 +25,17 @@ public:
 
     QCheckBox *chkOpenList;
     QCheckBox *chkAutoClose;
+    QPushButton *cmdOK;
+    QPushButton *cmdCancel;
+
+public slots:
+    // Stores both boxes, then hides.
+    void accept() override;
+    // Cancel and the close box: puts both boxes back from the settings, then hides.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::function<void()> m_storeOptions;

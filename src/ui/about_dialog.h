@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+class ClickableArea;
+class EntryOpener;
+class QLabel;
+
+// The about box: the about picture with the version text, and the maker's web address in the
+// picture opening the product page. Built afresh for every showing; the caller runs exec().
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmAbout(QWidget *owner, EntryOpener &opener);
+
+    ClickableArea *Image1;
+    QLabel *lblVersion;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void openProductPage();
+
+    EntryOpener &m_opener;
+    QPixmap m_picture;
+};

@@ -1,0 +1,258 @@
+#include "ui/app_icon.h"
+#include "ui/url_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestUrlDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshDialog();
+    void tabOrderStartsAtAddress();
+    void accepting_data();
+    void accepting();
+    void escapeDoesNotClose();
+    void enterInSchemeFieldDoesNotAccept();
+    void closingAddsNothing_data();
+    void closingAddsNothing();
+    void everyShowingStartsAfresh();
+    void execEndsWithEnter();
+};
+
+namespace {
+
+// A dialog whose accepted entries are recorded, shown the way the main window shows it.
+struct Fixture
+{
+    QStringList added;
+    frmURL dialog{nullptr, [this](const QString &entry) { added << entry; }};
+
+    Fixture() { dialog.show(); }
+};
+
+} // namespace
+
+void TestUrlDialog::freshDialog()
+{
+    Fixture f;
+    frmURL &d = f.dialog;
+    QCOMPARE(d.windowTitle(), QStringLiteral("URL"));
+    QCOMPARE(d.size(), QSize(619, 92));
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QVERIFY(d.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(d.windowIcon().pixmap(48).toImage(), appIcon().pixmap(48).toImage());
+
+    QCOMPARE(d.findChild<QComboBox *>("cboHttp"), d.cboHttp);
+    QCOMPARE(d.findChild<QLineEdit *>("txtURL"), d.txtURL);
+    QCOMPARE(d.findChild<QPushButton *>("cmdOK"), d.cmdOK);
+    QCOMPARE(d.findChild<QPushButton *>("cmdCancel"), d.cmdCancel);
+
+    QVERIFY(d.cboHttp->isEditable());
+    QCOMPARE(d.cboHttp->count(), 2);
+    QCOMPARE(d.cboHttp->itemText(0), QStringLiteral("http://"));
+    QCOMPARE(d.cboHttp->itemText(1), QStringLiteral("https://"));
+    QCOMPARE(d.cboHttp->currentText(), QStringLiteral("https://"));
+    QCOMPARE(d.txtURL->text(), QString());
+
+    QCOMPARE(d.cboHttp->geometry(), QRect(16, 18, 73, 21));
+    QCOMPARE(d.txtURL->geometry(), QRect(96, 16, 513, 25));
+    QCOMPARE(d.cmdOK->geometry(), QRect(440, 48, 80, 33));
+    QCOMPARE(d.cmdCancel->geometry(), QRect(528, 48, 80, 33));
+    QCOMPARE(d.cmdOK->text(), QStringLiteral("OK"));
+    QCOMPARE(d.cmdOK->toolTip(), QStringLiteral("OK"));
+    QCOMPARE(d.cmdCancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(d.cmdCancel->toolTip(), QStringLiteral("Cancel"));
+    QVERIFY(!d.cmdOK->isDefault());
+    QVERIFY(!d.cmdCancel->isDefault());
+}
+
+void TestUrlDialog::tabOrderStartsAtAddress()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+    QCOMPARE(QApplication::focusWidget(), f.dialog.txtURL);
+
+    const QList<QWidget *> order{f.dialog.cmdOK, f.dialog.cmdCancel, f.dialog.cboHttp, f.dialog.txtURL};
+    for (QWidget *expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        // The editable combo box's own text field stands for the combo box.
+        if (focus && focus->parentWidget() == f.dialog.cboHttp)
+            focus = f.dialog.cboHttp;
+        QCOMPARE(focus, expected);
+    }
+}
+
+void TestUrlDialog::accepting_data()
+{
+    QTest::addColumn<QString>("scheme"); // typed over the scheme field's text; null leaves it alone
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("accept"); // "enter" in the address box, or "ok"
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("expected");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("default scheme") << QString() << "example.org/a"
+                                    << "enter" << none << QStringList{"https://example.org/a"};
+    QTest::newRow("OK button") << QString() << "example.org"
+                               << "ok" << none << QStringList{"https://example.org"};
+    QTest::newRow("typed scheme used as typed") << "FTP://"
+                                                << "example.org"
+                                                << "enter" << none << QStringList{"FTP://example.org"};
+    QTest::newRow("typed scheme prefix not completed") << "h"
+                                                       << "x"
+                                                       << "enter" << none << QStringList{"hx"};
+    QTest::newRow("emptied scheme") << ""
+                                    << "example.org"
+                                    << "ok" << none << QStringList{"example.org"};
+    QTest::newRow("address with its own scheme")
+        << QString() << "http://example.org"
+        << "enter" << none << QStringList{"https://http://example.org"};
+    QTest::newRow("spaces kept") << QString() << "  example.org  "
+                                 << "enter" << none << QStringList{"https://  example.org  "};
+    QTest::newRow("empty address") << QString() << ""
+                                   << "enter" << none << QStringList{};
+    QTest::newRow("spaces only") << "ftp://"
+                                 << "    "
+                                 << "ok" << none << QStringList{};
+    QTest::newRow("tabs only are not blank") << QString() << "\t\t"
+                                             << "enter" << none << QStringList{"https://\t\t"};
+    QTest::newRow("Shift+Enter") << QString() << "a.example"
+                                 << "enter" << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << QStringList{"https://a.example"};
+    QTest::newRow("Ctrl+Enter") << QString() << "a.example"
+                                << "enter" << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << QStringList{"https://a.example"};
+}
+
+void TestUrlDialog::accepting()
+{
+    QFETCH(QString, scheme);
+    QFETCH(QString, address);
+    QFETCH(QString, accept);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, expected);
+
+    Fixture f;
+    QLineEdit *schemeField = f.dialog.cboHttp->lineEdit();
+    if (!scheme.isNull()) {
+        // Typed with the focus in the field, where completion would act.
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        schemeField->setFocus();
+        QTest::keyClick(schemeField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(schemeField, Qt::Key_Backspace);
+        QTest::keyClicks(schemeField, scheme);
+    }
+    // A tab cannot be typed into a text box (the key moves the focus); it arrives by pasting.
+    if (address.contains(u'\t'))
+        f.dialog.txtURL->insert(address);
+    else
+        QTest::keyClicks(f.dialog.txtURL, address);
+
+    if (accept == "ok")
+        QTest::mouseClick(f.dialog.cmdOK, Qt::LeftButton);
+    else
+        QTest::keyClick(f.dialog.txtURL, Qt::Key_Return, modifiers);
+
+    QCOMPARE(f.added, expected);
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
+}
+
+void TestUrlDialog::escapeDoesNotClose()
+{
+    Fixture f;
+    QTest::keyClicks(f.dialog.txtURL, "example.org");
+    QTest::keyClick(f.dialog.txtURL, Qt::Key_Escape);
+    QTest::keyClick(f.dialog.cboHttp->lineEdit(), Qt::Key_Escape);
+    QTest::keyClick(f.dialog.cmdCancel, Qt::Key_Escape);
+    QTest::keyClick(&f.dialog, Qt::Key_Escape);
+
+    QVERIFY(f.dialog.isVisible());
+    QVERIFY(f.added.isEmpty());
+    QCOMPARE(f.dialog.txtURL->text(), QStringLiteral("example.org"));
+}
+
+void TestUrlDialog::enterInSchemeFieldDoesNotAccept()
+{
+    Fixture f;
+    QLineEdit *schemeField = f.dialog.cboHttp->lineEdit();
+    QTest::keyClicks(f.dialog.txtURL, "example.org");
+    QTest::keyClick(schemeField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(schemeField, "ftp://");
+    QTest::keyClick(schemeField, Qt::Key_Return);
+    QTest::keyClick(schemeField, Qt::Key_Enter, Qt::KeypadModifier);
+
+    QVERIFY(f.dialog.isVisible());
+    QVERIFY(f.added.isEmpty());
+    QCOMPARE(f.dialog.cboHttp->currentText(), QStringLiteral("ftp://"));
+    QCOMPARE(f.dialog.cboHttp->count(), 2);
+
+    QTest::keyClick(f.dialog.txtURL, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f.added, QStringList{"ftp://example.org"});
+}
+
+void TestUrlDialog::closingAddsNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("close box") << "close";
+}
+
+void TestUrlDialog::closingAddsNothing()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    QTest::keyClicks(f.dialog.txtURL, "example.org");
+    if (how == "cancel")
+        QTest::mouseClick(f.dialog.cmdCancel, Qt::LeftButton);
+    else
+        QVERIFY(f.dialog.close());
+
+    QVERIFY(!f.dialog.isVisible());
+    QVERIFY(f.added.isEmpty());
+}
+
+void TestUrlDialog::everyShowingStartsAfresh()
+{
+    QStringList added;
+    const auto append = [&added](const QString &entry) { added << entry; };
+    for (int showing = 0; showing < 2; ++showing) {
+        frmURL dialog(nullptr, append);
+        dialog.show();
+        QCOMPARE(dialog.txtURL->text(), QString());
+        QCOMPARE(dialog.cboHttp->currentText(), QStringLiteral("https://"));
+        dialog.cboHttp->setCurrentIndex(0);
+        QTest::keyClicks(dialog.txtURL, "example.org");
+        QTest::keyClick(dialog.txtURL, Qt::Key_Return);
+    }
+    QCOMPARE(added, (QStringList{"http://example.org", "http://example.org"}));
+}
+
+void TestUrlDialog::execEndsWithEnter()
+{
+    QStringList added;
+    frmURL dialog(nullptr, [&added](const QString &entry) { added << entry; });
+    QTimer safety;
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, &dialog, &QDialog::reject);
+    safety.start(5000);
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QTest::keyClicks(dialog.txtURL, "example.org");
+        QTest::keyClick(dialog.txtURL, Qt::Key_Return);
+    });
+
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(safety.isActive());
+    QCOMPARE(added, QStringList{"https://example.org"});
+}
+
+QTEST_MAIN(TestUrlDialog)
+#include "test_url_dialog.moc"

@@ -10,25 +10,10 @@
 
 #include <algorithm>
 
-ListFileContents readListFile(const QString &path)
+ListFileContents listFileEntries(const QByteArray &bytes)
 {
     ListFileContents contents;
-    if (path.isEmpty()) {
-        contents.error = QStringLiteral("no file name was given");
-        return contents;
-    }
-    if (QFileInfo(path).isDir()) {
-        contents.error = QStringLiteral("the name is that of a folder, not a file");
-        return contents;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        contents.error = QStringLiteral("the file cannot be opened (%1)").arg(file.errorString());
-        return contents;
-    }
-    contents.opened = true;
-
-    QString text = decodeFileText(file.readAll());
+    QString text = decodeFileText(bytes);
     // A NUL cannot be part of a path or an address; dropping it keeps the rest of the line.
     text.remove(QChar(0));
     const QChar *const data = text.constData();
@@ -53,17 +38,39 @@ ListFileContents readListFile(const QString &path)
     return contents;
 }
 
+ListFileContents readListFile(const QString &path)
+{
+    ListFileContents contents;
+    if (path.isEmpty()) {
+        contents.error = QStringLiteral("no file name was given");
+        return contents;
+    }
+    if (QFileInfo(path).isDir()) {
+        contents.error = QStringLiteral("the name is that of a folder, not a file");
+        return contents;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        contents.error = QStringLiteral("the file cannot be opened (%1)").arg(file.errorString());
+        return contents;
+    }
+    contents = listFileEntries(file.readAll());
+    contents.opened = true;
+    return contents;
+}
+
 bool writeListFile(const QString &path, const QStringList &entries, QString *error)
 {
     QString ignored;
     QString &reason = error ? *error : ignored;
-    qsizetype most = 0;
+    const QByteArrayView mark = entries.isEmpty() ? QByteArrayView() : byteOrderMarkFor(entries.first());
+    qsizetype most = mark.size();
     for (const QString &entry : entries)
         most += entry.size() * 3 + 2;
     // One buffer for the whole file: a full list is written in about a millisecond.
     QByteArray bytes(most, Qt::Uninitialized);
     QStringEncoder utf8(QStringEncoder::Utf8);
-    char *out = bytes.data();
+    char *out = std::copy(mark.begin(), mark.end(), bytes.data());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString &entry = entries.at(i);
         // Such an entry would read back split in two, or changed.

@@ -20,6 +20,9 @@ struct ListFileContents
 // UTF-8, the 8-bit legacy encoding.
 ListFileContents readListFile(const QString &path);
 
+// The entries held by a list file's bytes, read as readListFile reads them.
+ListFileContents listFileEntries(const QByteArray &bytes);
+
 // Writes entries as a list file, each followed by CR LF, in UTF-8, replacing the file atomically so
 // a failed write leaves the former file whole. False, with the reason in error, when it fails.
 bool writeListFile(const QString &path, const QStringList &entries, QString *error = nullptr);

@@ -2,16 +2,29 @@
 
 #include <QStringDecoder>
 
+namespace {
+
+constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
+
+} // namespace
+
 QString decodeFileText(const QByteArray &bytes)
 {
     QByteArrayView data(bytes);
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data = data.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    if (data.startsWith(kUtf8ByteOrderMark))
+        data = data.sliced(kUtf8ByteOrderMark.size());
+    // The mark was skipped above; a second one is text, so the decoder must not skip it too.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(data);
     if (utf8.hasError())
         return QString::fromLatin1(data);
     return text;
+}
+
+QByteArrayView byteOrderMarkFor(const QString &text)
+{
+    return text.startsWith(QChar(0xFEFF)) ? kUtf8ByteOrderMark : QByteArrayView();
 }
 
 QStringList splitTextLines(const QString &text)

@@ -62,6 +62,8 @@ bool readLines(const QString &path, QStringList *lines, QString *error)
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
     QByteArray bytes;
+    if (!lines.isEmpty())
+        bytes += byteOrderMarkFor(lines.first());
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";

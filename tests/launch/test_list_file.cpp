@@ -22,6 +22,7 @@ private slots:
     void unopenableFileGivesEmptyList_data();
     void unopenableFileGivesEmptyList();
 
+    void firstEntryStartingWithByteOrderMarkReadsBack();
     void emptyListIsZeroBytes();
     void failedWriteKeepsTheFormerFile_data();
     void failedWriteKeepsTheFormerFile();
@@ -92,6 +93,8 @@ void TestListFile::reads_data()
     QTest::newRow("no line end at the end") << QByteArray("/a\r\n/b") << QStringList{"/a", "/b"};
     QTest::newRow("byte-order mark skipped")
         << QByteArray("\xEF\xBB\xBF/caf\xC3\xA9\r\n") << QStringList{"/café"};
+    QTest::newRow("a second byte-order mark is text")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\r\n") << QStringList{QString(QChar(0xFEFF)) + "/a"};
     QTest::newRow("legacy 8-bit text") << QByteArray("C:\\caf\xE9\\na\xEFve.txt\r\nhttp://x/\xFC\r\n")
                                        << QStringList{"C:\\café\\naïve.txt", "http://x/ü"};
     QTest::newRow("NUL bytes dropped, nothing cut")
@@ -156,6 +159,17 @@ void TestListFile::unopenableFileGivesEmptyList()
     QVERIFY(!read.truncated);
     QVERIFY(read.entries.isEmpty());
     QVERIFY(!read.error.isEmpty());
+}
+
+// The reader skips a byte-order mark at the start of a file, so the writer puts one in front of
+// an entry that starts with that character.
+void TestListFile::firstEntryStartingWithByteOrderMarkReadsBack()
+{
+    const QStringList entries{QString(QChar(0xFEFF)) + "/tmp/a", "/tmp/b"};
+    QString error;
+    QVERIFY2(writeListFile(filePath(), entries, &error), qPrintable(error));
+    QCOMPARE(readBytes(filePath()), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/tmp/a\r\n/tmp/b\r\n"));
+    QCOMPARE(readListFile(filePath()).entries, entries);
 }
 
 void TestListFile::emptyListIsZeroBytes()

@@ -110,6 +110,10 @@ void TestProfileStore::reads_data()
         << QByteArray("\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S"
         << "k"
         << "v";
+    QTest::newRow("a second byte-order mark is text, not a blank")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S"
+        << "k"
+        << "";
     const QString longValue = QString(300, u'x') + u'y';
     QTest::newRow("long value whole") << ("[S]\r\nk=" + longValue.toUtf8() + "\r\n") << "S"
                                       << "k" << longValue;
@@ -195,6 +199,11 @@ void TestProfileStore::changes_data()
         << "S"
         << "k"
         << "ü" << QByteArray("[S]\r\nn=caf\xC3\xA9\r\nk=\xC3\xBC\r\n");
+    QTest::newRow("a second byte-order mark kept in front of the first line")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=1\r\n") << "set"
+        << "T"
+        << "k"
+        << "2" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=1\r\n[T]\r\nk=2\r\n");
     QTest::newRow("remove key in another letter case") << QByteArray("[S]\r\na=1\r\nb=2\r\n") << "removeKey"
                                                        << "s"
                                                        << "A"

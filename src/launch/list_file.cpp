@@ -10,27 +10,35 @@
 
 #include <algorithm>
 
-ListFileContents listFileEntries(const QByteArray &bytes)
+ListFileContents listFileEntries(QByteArrayView bytes)
 {
     ListFileContents contents;
-    QString text = decodeFileText(bytes);
-    // A NUL cannot be part of a path or an address; dropping it keeps the rest of the line.
-    text.remove(QChar(0));
-    const QChar *const data = text.constData();
+    // Each line is decoded on its own: a full list's text is never held twice.
+    const QByteArrayView text = withoutByteOrderMark(bytes);
+    const TextEncoding encoding = textEncoding(text);
+    const char *const data = text.data();
     const qsizetype size = text.size();
+    QByteArray withoutNuls;
     qsizetype position = 0;
     while (position < size) {
-        while (position < size && data[position] == u' ')
-            ++position;
         qsizetype end = position;
-        while (end < size && data[end] != u'\r' && data[end] != u'\n')
+        while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
-        if (end > position) {
+        QByteArrayView line(data + position, end - position);
+        // A NUL cannot be part of a path or an address; dropping it keeps the rest of the line.
+        if (line.contains('\0')) {
+            withoutNuls = line.toByteArray();
+            withoutNuls.removeIf([](char c) { return c == '\0'; });
+            line = withoutNuls;
+        }
+        while (!line.isEmpty() && line.front() == ' ')
+            line = line.sliced(1);
+        if (!line.isEmpty()) {
             if (contents.entries.size() == LaunchListModel::kMaxEntries) {
                 contents.truncated = true;
                 break;
             }
-            contents.entries.append(text.sliced(position, end - position));
+            contents.entries.append(decodeText(line, encoding));
         }
         // Each CR or LF ends a line; the empty line between the two of a CR LF is dropped like any other.
         position = end + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,7 @@ struct ListFileContents
 ListFileContents readListFile(const QString &path);
 
 // The entries held by a list file's bytes, read as readListFile reads them.
-ListFileContents listFileEntries(const QByteArray &bytes);
+ListFileContents listFileEntries(QByteArrayView bytes);
 
 // Writes entries as a list file, each followed by CR LF, in UTF-8, replacing the file atomically so
 // a failed write leaves the former file whole. False, with the reason in error, when it fails.

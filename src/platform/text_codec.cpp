@@ -8,18 +8,30 @@ constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
 
 } // namespace
 
-QString decodeFileText(const QByteArray &bytes)
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
 {
-    QByteArrayView data(bytes);
-    if (data.startsWith(kUtf8ByteOrderMark))
-        data = data.sliced(kUtf8ByteOrderMark.size());
-    // The mark was skipped above; a second one is text, so the decoder must not skip it too.
+    return bytes.startsWith(kUtf8ByteOrderMark) ? bytes.sliced(kUtf8ByteOrderMark.size()) : bytes;
+}
+
+TextEncoding textEncoding(QByteArrayView text)
+{
+    return text.isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Legacy;
+}
+
+QString decodeText(QByteArrayView text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Legacy)
+        return QString::fromLatin1(text);
+    // The file's mark is gone by now; one here is text, which the decoder would otherwise drop.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8.decode(data);
-    if (utf8.hasError())
-        return QString::fromLatin1(data);
-    return text;
+    return utf8.decode(text);
+}
+
+QString decodeFileText(QByteArrayView bytes)
+{
+    const QByteArrayView text = withoutByteOrderMark(bytes);
+    return decodeText(text, textEncoding(text));
 }
 
 QByteArrayView byteOrderMarkFor(const QString &text)

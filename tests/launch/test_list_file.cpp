@@ -97,6 +97,8 @@ void TestListFile::reads_data()
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\r\n") << QStringList{QString(QChar(0xFEFF)) + "/a"};
     QTest::newRow("legacy 8-bit text") << QByteArray("C:\\caf\xE9\\na\xEFve.txt\r\nhttp://x/\xFC\r\n")
                                        << QStringList{"C:\\café\\naïve.txt", "http://x/ü"};
+    QTest::newRow("legacy text ending in a byte that starts a UTF-8 sequence")
+        << QByteArray("/ok\r\n/caf\xE9") << QStringList{"/ok", "/café"};
     QTest::newRow("NUL bytes dropped, nothing cut")
         << QByteArray("/a\0b\r\n\0\0\r\n/c\0", 13) << QStringList{"/ab", "/c"};
 }

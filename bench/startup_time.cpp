@@ -1,12 +1,14 @@
 // Starts a program in the X server of $DISPLAY and prints, in milliseconds from its start, when its
-// first top-level window was mapped and when the program then answered a ping sent to that window.
-// X delivers events in order, so by the answer the program has handled the window's first expose
-// and drawn it. The program is killed afterwards.
+// first top-level window was mapped and when the program then answered a ping sent to that window,
+// then the processor time the program had used by then. X delivers events in order, so by the
+// answer the program has handled the window's first expose and drawn it. The program is killed
+// at the answer; its processor time is less swayed than the others by other work on the machine.
 #include <X11/Xlib.h>
 
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -99,8 +101,11 @@ int main(int argc, char *argv[])
         poll(&connection, 1, 50);
     }
     kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    std::printf("%.1f %.1f\n", mapped, answered);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const double processor = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                             double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("%.1f %.1f %.1f\n", mapped, answered, processor);
     XCloseDisplay(display);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "settings/options_dialog.h"
 
 #include "ui/dialog_frame.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -46,6 +46,7 @@ private slots:
     void editButtonsAndMenuItemsReachTheSameOperation_data();
     void editButtonsAndMenuItemsReachTheSameOperation();
     void tabOrder();
+    void controlsFollowTheWindowSize();
     void delayArrowsStepWithinRange();
     void emptyListShowsMessageAndStartsNoRun();
     void runHidesAndDisablesThenRestores();
@@ -182,6 +183,30 @@ void TestMainWindow::tabOrder()
         visited.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(visited, expected);
+}
+
+void TestMainWindow::controlsFollowTheWindowSize()
+{
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto *client = f.window->centralWidget();
+    QCOMPARE(client->size(), QSize(851, 623));
+    const QRect list = f.child<QWidget>("List1")->geometry();
+    const QRect run = f.button("cmdOrvella")->geometry();
+    const QRect delay = f.child<QWidget>("txtDelay")->geometry();
+    QCOMPARE(list, QRect(8, 24, 833, 472));
+
+    f.window->resize(f.window->size() + QSize(150, 90));
+    QTRY_COMPARE(client->size(), QSize(1001, 713));
+    QCOMPARE(f.child<QWidget>("List1")->geometry(), list.adjusted(0, 0, 150, 90));
+    QCOMPARE(f.button("cmdOrvella")->geometry(), run.adjusted(0, 90, 150, 90));
+    QCOMPARE(f.button("cmdCancel")->geometry(), f.button("cmdOrvella")->geometry());
+    QCOMPARE(f.child<QWidget>("txtDelay")->geometry(), delay.translated(150, 90));
+
+    f.window->resize(200, 200);
+    QTRY_COMPARE(client->size(), QSize(851, 623));
+    QCOMPARE(f.child<QWidget>("List1")->geometry(), list);
 }
 
 void TestMainWindow::delayArrowsStepWithinRange()

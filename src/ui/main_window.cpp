@@ -65,29 +65,26 @@ void frmMain::connectControls()
     connect(mnuAddFolder, &QAction::triggered, this, &frmMain::AddFolderEntry);
     connect(mnuURL, &QAction::triggered, this, &frmMain::ShowURLDialog);
     connect(mnuAddURL, &QAction::triggered, this, &frmMain::ShowURLDialog);
-    connect(mnuOptions, &QAction::triggered, this, [this] {
-        RunHold hold(m_run);
-        options().exec();
-    });
-    connect(mnuAbout, &QAction::triggered, this, [this] {
-        RunHold hold(m_run);
-        frmAbout about(this, m_services.opener);
-        about.exec();
-    });
+    // A modal command from the menu bar holds a run in progress until the command returns.
+    const auto holdingRun = [this](auto command) {
+        return [this, command] {
+            RunHold hold(m_run);
+            command();
+        };
+    };
+    connect(mnuOpen, &QAction::triggered, this,
+            holdingRun([this] { m_files.Open(m_services.dialogs, this); }));
+    connect(mnuSave, &QAction::triggered, this,
+            holdingRun([this] { m_files.Save(m_services.dialogs, this); }));
+    connect(mnuSaveAs, &QAction::triggered, this,
+            holdingRun([this] { m_files.SaveAs(m_services.dialogs, this); }));
+    connect(mnuOptions, &QAction::triggered, this, holdingRun([this] { options().exec(); }));
+    connect(mnuAbout, &QAction::triggered, this, holdingRun([this] {
+                frmAbout about(this, m_services.opener);
+                about.exec();
+            }));
     connect(mnuTutorials, &QAction::triggered, this,
             [this] { m_services.opener.open(howToPageUrl(), this); });
-    connect(mnuOpen, &QAction::triggered, this, [this] {
-        RunHold hold(m_run);
-        m_files.Open(m_services.dialogs, this);
-    });
-    connect(mnuSave, &QAction::triggered, this, [this] {
-        RunHold hold(m_run);
-        m_files.Save(m_services.dialogs, this);
-    });
-    connect(mnuSaveAs, &QAction::triggered, this, [this] {
-        RunHold hold(m_run);
-        m_files.SaveAs(m_services.dialogs, this);
-    });
 
     connect(&m_run, &BatchRun::started, this, [this] {
         cmdOrvella->hide();

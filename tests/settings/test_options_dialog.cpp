@@ -1,4 +1,5 @@
 #include "settings/options_dialog.h"
+#include "support/modal_driver.h"
 #include "ui/app_icon.h"
 
 #include <QApplication>
@@ -215,10 +216,7 @@ void TestOptionsDialog::uncommittedTickIsTheOption()
 void TestOptionsDialog::execAgainShowsTheSameBoxes()
 {
     Fixture f;
-    QTimer safety;
-    safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, &f.dialog, &QDialog::reject);
-    safety.start(5000);
+    ModalSafetyTimer safety;
 
     QTimer::singleShot(0, &f.dialog, [&f] {
         QTest::mouseClick(f.dialog.chkAutoClose, Qt::LeftButton);

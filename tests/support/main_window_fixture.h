@@ -1,13 +1,14 @@
 #pragma once
 
 #include "support/fakes.h"
+#include "support/file_helpers.h"
 #include "ui/main_window.h"
 #include "ui/up_down_control.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 // A main window with recording services, timers that never fire by themselves, and a data
@@ -40,15 +41,9 @@ struct MainWindowFixture
 
     void write(const QString &name, const QByteArray &bytes) const
     {
-        QFile f(dataDir + name);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(bytes);
+        QVERIFY(writeBytes(dataDir + name, bytes));
     }
-    QByteArray read(const QString &name) const
-    {
-        QFile f(dataDir + name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QByteArray read(const QString &name) const { return readBytes(dataDir + name); }
 
     QTemporaryDir home;
     QString dataDir;

@@ -6,29 +6,42 @@
 #include <QTimer>
 #include <functional>
 
-// Acts on the next modal dialog as soon as it shows. Should the action leave it open (a failed
-// check returns early), a safety timer rejects it so the test ends instead of hanging.
+inline QDialog *activeModalDialog()
+{
+    return qobject_cast<QDialog *>(QApplication::activeModalWidget());
+}
+
+// Rejects the modal dialog still open when it runs out, so a test whose driving of a dialog
+// failed (a failed check returns early) ends instead of hanging. Still active afterwards means
+// the dialog was closed by the test, not by this timer.
+class ModalSafetyTimer : public QTimer
+{
+public:
+    ModalSafetyTimer()
+    {
+        setSingleShot(true);
+        connect(this, &QTimer::timeout, this, [] {
+            if (QDialog *dialog = activeModalDialog())
+                dialog->reject();
+        });
+        start(5000);
+    }
+};
+
+// Acts on the next modal dialog as soon as it shows, with a safety timer behind it.
 class ModalDriver : public QObject
 {
 public:
     explicit ModalDriver(std::function<void(QDialog *)> act)
     {
         QTimer::singleShot(0, this, [this, act] {
-            if ((shown = current()))
+            if ((shown = activeModalDialog()))
                 act(shown);
         });
-        m_safety.setSingleShot(true);
-        connect(&m_safety, &QTimer::timeout, this, [] {
-            if (QDialog *dialog = current())
-                dialog->reject();
-        });
-        m_safety.start(5000);
     }
 
     QPointer<QDialog> shown;
 
 private:
-    static QDialog *current() { return qobject_cast<QDialog *>(QApplication::activeModalWidget()); }
-
-    QTimer m_safety;
+    ModalSafetyTimer m_safety;
 };

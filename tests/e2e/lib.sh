@@ -45,7 +45,7 @@ e2e_setup() {
     done
     WORK=$(mktemp -d)
     trap e2e_cleanup EXIT
-    trap 'exit 130' INT TERM
+    trap 'exit 130' INT TERM HUP
     mkdir -p "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/runtime" "$WORK/bin" "$WORK/files"
     chmod 700 "$WORK/runtime"
     DATA_DIR=$WORK/data/Orvella

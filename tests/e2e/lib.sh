@@ -46,11 +46,11 @@ e2e_setup() {
     WORK=$(mktemp -d)
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM HUP
-    mkdir -p "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/runtime" "$WORK/bin" "$WORK/files"
+    mkdir -p "$WORK/runtime" "$WORK/bin"
     chmod 700 "$WORK/runtime"
     DATA_DIR=$WORK/data/Orvella
-    mkdir -p "$DATA_DIR"
     OPEN_LOG=$WORK/open.log
+    e2e_fresh_folders
 
     local fifo=$WORK/display-fifo number=
     mkfifo "$fifo"
@@ -75,6 +75,24 @@ e2e_setup() {
     )
 }
 
+# Empties the application's home, data and config folders, the test's files and the log of opened
+# entries, so that a test may start the application from scratch more than once.
+e2e_fresh_folders() {
+    rm -rf "${WORK:?}/home" "$WORK/data" "$WORK/config" "$WORK/files" "$WORK/before" "$OPEN_LOG"
+    mkdir -p "$WORK/home" "$WORK/config" "$WORK/files" "$WORK/before" "$DATA_DIR"
+}
+
+# Calls each function named, in fresh folders, or only the one named by E2E_CASE when it is set.
+e2e_run_cases() {
+    local case
+    for case in "$@"; do
+        [ -z "${E2E_CASE:-}" ] || [ "$case" = "$E2E_CASE" ] || continue
+        note "$case"
+        e2e_fresh_folders
+        "$case"
+    done
+}
+
 # Puts a stand-in xdg-open first on the application's PATH. Each call appends one line to
 # $OPEN_LOG: the clock and the process's start time in clock ticks since boot, then, after tabs,
 # the number of arguments and the arguments. The start time is when the application handed the
@@ -91,6 +109,12 @@ EOF
 opened_arguments() {
     [ -f "$OPEN_LOG" ] || return 0
     cut -f2- "$OPEN_LOG"
+}
+
+# As opened_arguments, sorted: without a delay between entries the stand-ins run side by side
+# and may log out of order.
+opened_arguments_sorted() {
+    opened_arguments | LC_ALL=C sort
 }
 
 opened_count() {
@@ -140,10 +164,15 @@ e2e_wait_new_window() {
     fail "no new window appeared"
 }
 
+# Whether window $1 of the application is visible now.
+e2e_window_shown() {
+    [[ " $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tr "\n" " ") " == *" $1 "* ]]
+}
+
 # Waits until window $1 is no longer visible.
 e2e_wait_window_closed() {
     local deadline=$((SECONDS + ${2:-15}))
-    while [[ " $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tr "\n" " ") " == *" $1 "* ]]; do
+    while e2e_window_shown "$1"; do
         [ "$SECONDS" -lt "$deadline" ] || fail "window $1 did not close"
         sleep 0.05
     done
@@ -254,15 +283,59 @@ e2e_click_menu_item() {
     e2e_click "$1" $((size[0] / 2)) $((size[1] * (2 * $2 + 1) / (2 * $3)))
 }
 
-# Opens the File menu of main window $1 from the keyboard and types the keys after $1 in it. The
-# pointer is moved off the place where the menu drops first, so it cannot pick an item by itself.
-e2e_file_menu() {
+# Types the keys after $1 in main window $1, the first of them opening a menu. The pointer is moved
+# off the place where the menus drop first, so it cannot pick an item by itself.
+e2e_menu() {
     local window=$1 size
     shift
     read -r -a size <<<"$(e2e_window_size "$window")"
     xdotool mousemove --window "$window" $((size[0] - 10)) $((size[1] / 2))
     e2e_focus "$window"
-    xdotool key alt+f "$@"
+    xdotool key "$@"
+}
+
+# Opens the File menu of main window $1 from the keyboard and types the keys after $1 in it.
+e2e_file_menu() {
+    local window=$1
+    shift
+    e2e_menu "$window" alt+f "$@"
+}
+
+# Tools > Options in main window $1; prints the id of the Options dialog.
+e2e_open_options() {
+    e2e_menu "$1" alt+t o
+    e2e_wait_window Options 10
+}
+
+# Clicks control $2 (chkOpenList, chkAutoClose, cmdOK or cmdCancel) of Options dialog $1. Without a
+# window manager the dialog's window is its client area, at 15 twips to the pixel.
+e2e_click_option() {
+    case $2 in
+    chkOpenList) e2e_click "$1" 30 40 ;;
+    chkAutoClose) e2e_click "$1" 30 80 ;;
+    cmdOK) e2e_click "$1" 176 144 ;;
+    cmdCancel) e2e_click "$1" 264 144 ;;
+    *) fail "the Options dialog has no control '$2'" ;;
+    esac
+}
+
+# Waits for one of the application's message boxes (titled "Orvella") and answers it with Return.
+e2e_answer_message_box() {
+    local box
+    box=$(e2e_wait_window Orvella 10)
+    e2e_focus "$box"
+    xdotool key Return
+    e2e_wait_window_closed "$box"
+}
+
+# Fails unless the list in main window $1 is empty: its main button then asks for entries in a
+# message box instead of opening any. Needs the stand-in xdg-open.
+e2e_expect_empty_list() {
+    local opened
+    opened=$(opened_count)
+    e2e_click_main_button "$1"
+    e2e_answer_message_box
+    [ "$(opened_count)" -eq "$opened" ] || fail "entries were opened from a list that should be empty"
 }
 
 # Add > File(s) in main window $1: the application's own (non-native) file dialog, with the full
@@ -309,3 +382,47 @@ file_url() {
     printf 'file://%s' "$out"
 }
 
+
+# Keeps a copy of file $1 in $WORK/before under the name $2, to compare with what is left later.
+keep_copy() {
+    cp -p "$1" "$WORK/before/$2"
+}
+
+# The text of file $1 as the application decodes it, printed in UTF-8: UTF-8 without a byte
+# order mark, or, when that is not valid UTF-8, one Latin-1 letter for each byte.
+decoded_text() {
+    local start=1
+    [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' \n')" != efbbbf ] || start=4
+    if tail -c +"$start" "$1" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; then
+        tail -c +"$start" "$1"
+    else
+        tail -c +"$start" "$1" | iconv -f LATIN1 -t UTF-8
+    fi
+}
+
+# The entries the application reads from list file $1, one a line: NULs dropped, CR and LF each
+# ending a line, spaces at the start of a line dropped, and no empty lines.
+list_entries() {
+    decoded_text "$1" | tr -d '\000' | tr '\r' '\n' | LC_ALL=C sed -e 's/^ *//' -e '/^$/d' -e '$a\'
+}
+
+# The lines of INI file $1 as the application reads them, one a line: CR LF, CR and LF each end
+# one, and the last line needs no end.
+ini_lines() {
+    decoded_text "$1" | LC_ALL=C sed 's/\r$//' | tr '\r' '\n' | LC_ALL=C sed '$a\'
+}
+
+# Fails unless list file $2 holds the entries list file $1 held.
+expect_same_entries() {
+    cmp -s <(list_entries "$1") <(list_entries "$2") || fail "the entries of $2 are not those of $1:
+$(diff -a <(list_entries "$1") <(list_entries "$2") | head -c 2000)"
+}
+
+# Fails unless INI file $2 still holds every line INI file $1 held, in the same order; lines the
+# application added are allowed.
+expect_ini_lines_kept() {
+    local changes
+    changes=$(diff -a <(ini_lines "$1") <(ini_lines "$2") | LC_ALL=C grep -a '^<' || true)
+    [ -z "$changes" ] || fail "$2 lost lines that $1 held:
+$(printf '%s' "$changes" | head -c 2000 | cat -A)"
+}

@@ -12,6 +12,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The process ends from the main window's exit timer, shortly after the window has closed.
     app.setQuitOnLastWindowClosed(false);
+    // The windows are designed around an 8-point font; a larger one would cut their captions.
+    QFont font = QApplication::font();
+    font.setPointSizeF(8);
+    QApplication::setFont(font);
     AppState state;
     DesktopEntryOpener opener;
     WidgetMessageBox messages;

@@ -11,7 +11,7 @@ QVariant LaunchListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count())
         return {};
-    return m_entries.at(index.row());
+    return m_entries.at(index.row()).left(kMaxShownLength);
 }
 
 void LaunchListModel::setCurrentIndex(int position)

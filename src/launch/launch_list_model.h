@@ -13,6 +13,10 @@ class LaunchListModel : public QAbstractListModel
 public:
     // Positions and the count were 16-bit signed numbers in files written so far.
     static constexpr int kMaxEntries = 32767;
+    // The most characters of an entry the list shows: laying out a far longer line, as a list file
+    // of one huge line gives, would freeze the window for seconds at every paint. No screen is
+    // this wide, so the view elides the shown part as it would the whole entry.
+    static constexpr int kMaxShownLength = 4096;
 
     explicit LaunchListModel(QObject *parent = nullptr);
 

@@ -30,7 +30,7 @@ void ListFileCommands::LoadListFile(const QString &path, QWidget *owner)
     if (contents.truncated)
         m_messages.show(owner,
                         QStringLiteral("The list file \"%1\" holds more than %2 entries. Only the first %2 "
-                                       "were loaded.")
+                                       "were loaded, and only they are kept when this list is saved.")
                             .arg(QDir::toNativeSeparators(path))
                             .arg(LaunchListModel::kMaxEntries));
 }

@@ -1,10 +1,19 @@
 #include "settings/options_dialog.h"
 
 #include "ui/dialog_frame.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
+
+// The design widths were measured with a narrower font: a caption that does not fit takes the
+// room up to the dialog's right edge rather than being cut.
+static void fitCaption(QCheckBox *box, int clientWidth)
+{
+    box->resize(std::clamp(box->sizeHint().width(), box->width(), clientWidth - box->x()), box->height());
+}
 
 frmOptions::frmOptions(QWidget *owner, std::function<void()> storeOptions,
                        std::function<void()> restoreOptions)
@@ -23,6 +32,8 @@ frmOptions::frmOptions(QWidget *owner, std::function<void()> storeOptions,
     chkOpenList->setGeometry(twipsRect(360, 360, 4095, 495));
     chkAutoClose->setObjectName(QStringLiteral("chkAutoClose"));
     chkAutoClose->setGeometry(twipsRect(360, 960, 3495, 495));
+    fitCaption(chkOpenList, width());
+    fitCaption(chkAutoClose, width());
 
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setToolTip(QStringLiteral("OK"));

@@ -4,6 +4,7 @@
 #include "ui/app_icon.h"
 #include "ui/clickable_area.h"
 #include "ui/dialog_frame.h"
+#include "ui/twips.h"
 #include "ui/web_pages.h"
 
 #include <QLabel>

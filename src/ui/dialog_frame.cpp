@@ -1,18 +1,9 @@
 #include "ui/dialog_frame.h"
 
 #include "ui/app_icon.h"
+#include "ui/twips.h"
 
 #include <QDialog>
-
-int twipsToPixels(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 void setFixedDialogFrame(QDialog *dialog, int clientWidthTwips, int clientHeightTwips)
 {

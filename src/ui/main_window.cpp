@@ -1,11 +1,17 @@
 #include "ui/main_window.h"
 
+#include "launch/append_entries.h"
 #include "platform/entry_opener.h"
 #include "platform/message_box.h"
 #include "settings/options_dialog.h"
+#include "settings/stored_settings.h"
+#include "ui/about_dialog.h"
 #include "ui/add_entries.h"
+#include "ui/app_icon.h"
 #include "ui/launch_list_view.h"
 #include "ui/up_down_control.h"
+#include "ui/url_dialog.h"
+#include "ui/web_pages.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -23,6 +29,7 @@ frmMain::frmMain(AppState &state, MainWindowServices services, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tavrin Orvella"));
+    setWindowIcon(appIcon());
     createControls();
     createMenus();
     connectControls();
@@ -56,18 +63,28 @@ void frmMain::connectControls()
     connect(mnuAddFile, &QAction::triggered, this, &frmMain::AddFileEntries);
     connect(mnuFolder, &QAction::triggered, this, &frmMain::AddFolderEntry);
     connect(mnuAddFolder, &QAction::triggered, this, &frmMain::AddFolderEntry);
-    connect(mnuOpen, &QAction::triggered, this, [this] {
-        RunHold hold(m_run);
-        m_files.Open(m_services.dialogs, this);
-    });
-    connect(mnuSave, &QAction::triggered, this, [this] {
-        RunHold hold(m_run);
-        m_files.Save(m_services.dialogs, this);
-    });
-    connect(mnuSaveAs, &QAction::triggered, this, [this] {
-        RunHold hold(m_run);
-        m_files.SaveAs(m_services.dialogs, this);
-    });
+    connect(mnuURL, &QAction::triggered, this, &frmMain::ShowURLDialog);
+    connect(mnuAddURL, &QAction::triggered, this, &frmMain::ShowURLDialog);
+    // A modal command from the menu bar holds a run in progress until the command returns.
+    const auto holdingRun = [this](auto command) {
+        return [this, command] {
+            RunHold hold(m_run);
+            command();
+        };
+    };
+    connect(mnuOpen, &QAction::triggered, this,
+            holdingRun([this] { m_files.Open(m_services.dialogs, this); }));
+    connect(mnuSave, &QAction::triggered, this,
+            holdingRun([this] { m_files.Save(m_services.dialogs, this); }));
+    connect(mnuSaveAs, &QAction::triggered, this,
+            holdingRun([this] { m_files.SaveAs(m_services.dialogs, this); }));
+    connect(mnuOptions, &QAction::triggered, this, holdingRun([this] { options().exec(); }));
+    connect(mnuAbout, &QAction::triggered, this, holdingRun([this] {
+                frmAbout about(this, m_services.opener);
+                about.exec();
+            }));
+    connect(mnuTutorials, &QAction::triggered, this,
+            [this] { m_services.opener.open(howToPageUrl(), this); });
 
     connect(&m_run, &BatchRun::started, this, [this] {
         cmdOrvella->hide();
@@ -81,8 +98,29 @@ frmOptions &frmMain::options()
 {
     if (!m_options)
         m_options = std::make_unique<frmOptions>(
-            this, [] {}, [] {});
+            this, [this] { storeOptions(); }, [this] { restoreOptions(); });
     return *m_options;
+}
+
+void frmMain::storeOptions()
+{
+    using namespace StoredSettings;
+    SaveIni(kOptionsSection, kOpenListKey, QString::number(options().openListValue()));
+    SaveIni(kOptionsSection, kAutoCloseKey, QString::number(options().autoCloseValue()));
+}
+
+void frmMain::restoreOptions()
+{
+    using namespace StoredSettings;
+    options().setOpenListValue(optionFromText(m_settings.ReadIni(kOptionsSection, kOpenListKey)));
+    options().setAutoCloseValue(optionFromText(m_settings.ReadIni(kOptionsSection, kAutoCloseKey)));
+}
+
+void frmMain::ShowURLDialog()
+{
+    frmURL dialog(
+        this, [this](const QString &entry) { appendEntries(m_list, {entry}, m_services.messages, this); });
+    dialog.exec();
 }
 
 void frmMain::AddFileEntries()

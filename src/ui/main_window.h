@@ -54,6 +54,9 @@ private:
     void applyLayout();
     void AddFileEntries();
     void AddFolderEntry();
+    void ShowURLDialog();
+    void storeOptions();
+    void restoreOptions();
     void connectControls();
     void onCancelClicked();
     void onTimer2Tick();

@@ -28,8 +28,7 @@ void frmMain::InitDataPath()
 
 void frmMain::LoadSettings()
 {
-    options().setOpenListValue(optionFromText(m_settings.ReadIni(kOptionsSection, kOpenListKey)));
-    options().setAutoCloseValue(optionFromText(m_settings.ReadIni(kOptionsSection, kAutoCloseKey)));
+    restoreOptions();
     updownDelay->setValue(delayFromText(m_settings.ReadIni(kDelaySection, kDelayKey)));
     txtDelay->setText(QString::number(updownDelay->value()));
     m_state.currentListPath = listFileFromText(m_settings.ReadIni(kCurrentFileSection, kFileKey));

@@ -57,12 +57,3 @@ QSize minimumClientPixels()
     return QSize((kMinimumWindowTwips.width() - kFrameWidthTwips) / kTwipsPerPixel,
                  (kMinimumWindowTwips.height() - kFrameHeightTwips) / kTwipsPerPixel);
 }
-
-QRect twipsToPixels(const QRect &twips)
-{
-    const auto pixels = [](int value) { return qRound(value / double(kTwipsPerPixel)); };
-    const int left = pixels(twips.left());
-    const int top = pixels(twips.top());
-    return QRect(left, top, pixels(twips.left() + twips.width()) - left,
-                 pixels(twips.top() + twips.height()) - top);
-}

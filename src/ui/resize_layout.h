@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/twips.h"
+
 #include <QList>
 #include <QRect>
 #include <QSize>
 #include <optional>
 
-constexpr int kTwipsPerPixel = 15;
 // The window's outer size counts this much frame around the client area, in twips, so the
 // design geometry comes out the same whatever frame the desktop draws.
 constexpr int kFrameWidthTwips = 240;
@@ -46,6 +47,3 @@ std::optional<MainWindowLayout> layoutMainWindow(const QSize &windowTwips, bool 
 QSize windowSizeTwips(const QSize &clientPixels);
 // The smallest client area in pixels, to be held as the main window's minimum size.
 QSize minimumClientPixels();
-// A rectangle in twips as pixels, each edge rounded to the nearest pixel so that touching
-// controls stay touching.
-QRect twipsToPixels(const QRect &twips);

@@ -1,6 +1,7 @@
 #include "ui/url_dialog.h"
 
 #include "ui/dialog_frame.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -13,6 +13,8 @@ private slots:
     void appendBeyondCapIsRefused();
     void replaceAllTakesNoMoreThanCap();
     void rowSignalsReachViews();
+    void shownTextIsCappedButEntryIsWhole_data();
+    void shownTextIsCappedButEntryIsWhole();
 };
 
 // Each step: "remove", "removeAll", "up", "down", "append X", "insert N X" or "remove N".
@@ -141,6 +143,32 @@ void TestLaunchListModel::rowSignalsReachViews()
     QCOMPARE(list.data(list.index(0)).toString(), "B");
     QCOMPARE(current.size(), 1);
     QCOMPARE(current.first().first().toInt(), 0);
+}
+
+void TestLaunchListModel::shownTextIsCappedButEntryIsWhole_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+
+    const int cap = LaunchListModel::kMaxShownLength;
+    const QString atCap = "/files/" + QString(cap - 7, u'a');
+    QTest::newRow("short") << "/files/a.txt"
+                           << "/files/a.txt";
+    QTest::newRow("at the cap") << atCap << atCap;
+    QTest::newRow("one huge line") << atCap + QString(1'000'000, u'b') << atCap;
+}
+
+// A list file of one huge line must not make every paint lay out the whole line, but the run
+// and the saved file still take the entry as it was read.
+void TestLaunchListModel::shownTextIsCappedButEntryIsWhole()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    LaunchListModel list;
+    list.append(entry);
+    QCOMPARE(list.data(list.index(0)).toString(), shown);
+    QCOMPARE(list.entry(0), entry);
+    QCOMPARE(list.entries(), QStringList{entry});
 }
 
 QTEST_GUILESS_MAIN(TestLaunchListModel)

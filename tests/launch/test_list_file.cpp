@@ -1,6 +1,6 @@
-#include "file_helpers.h"
 #include "launch/launch_list_model.h"
 #include "launch/list_file.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,6 +3,7 @@
 #include "settings/app_state.h"
 #include "settings/settings_file.h"
 #include "support/fakes.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,16 +20,10 @@ struct CommandsFixture
         state.currentListPath = kUntitledMarker;
     }
     QString path(const QString &name) const { return dir.filePath(name); }
-    QByteArray fileBytes(const QString &name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QByteArray fileBytes(const QString &name) const { return readBytes(path(name)); }
     void writeFile(const QString &name, const QByteArray &bytes) const
     {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        QVERIFY(writeBytes(path(name), bytes));
     }
     QString storedFile() const { return settings.ReadIni("CurrentFile", "File"); }
 

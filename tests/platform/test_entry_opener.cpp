@@ -1,4 +1,5 @@
 #include "platform/entry_opener.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,11 +45,9 @@ void TestEntryOpener::desktopOpenerHandsEachEntryAsOneArgument()
     QVERIFY(dir.isValid());
     const QString log = dir.filePath("opened.log");
     // A stand-in xdg-open, first on PATH, that records how many arguments it got and each one.
-    QFile script(dir.filePath("xdg-open"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" + log.toUtf8() + "'\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    const QString script = dir.filePath("xdg-open");
+    QVERIFY(writeBytes(script, "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" + log.toUtf8() + "'\n"));
+    QVERIFY(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner));
     qputenv("PATH", dir.path().toUtf8() + ":" + qgetenv("PATH"));
 
     const QString file = dir.filePath("my file, v2.txt");
@@ -61,10 +60,7 @@ void TestEntryOpener::desktopOpenerHandsEachEntryAsOneArgument()
     QStringList lines;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            QFile f(log);
-            if (!f.open(QIODevice::ReadOnly))
-                return false;
-            lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+            lines = QString::fromUtf8(readBytes(log)).split('\n', Qt::SkipEmptyParts);
             return lines.size() == entries.size();
         }(),
         10000);

@@ -1,5 +1,5 @@
-#include "file_helpers.h"
 #include "platform/data_folder.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,32 +1,10 @@
-#include "file_helpers.h"
-#include "platform/message_box.h"
 #include "settings/ini_routines.h"
+#include "support/fakes.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-struct RecordingMessageBox : MessageBox
-{
-    struct Shown
-    {
-        QWidget *owner;
-        QString text;
-        QString title;
-        Icon icon;
-    };
-
-    void show(QWidget *owner, const QString &text, const QString &title, Icon icon) override
-    {
-        shown.append({owner, text, title, icon});
-    }
-
-    QList<Shown> shown;
-};
-
-} // namespace
 
 class TestIniRoutines : public QObject
 {

@@ -1,4 +1,5 @@
 #include "settings/options_dialog.h"
+#include "support/modal_driver.h"
 #include "ui/app_icon.h"
 
 #include <QApplication>
@@ -78,8 +79,16 @@ void TestOptionsDialog::layout()
 
     QCOMPARE(d.chkOpenList->text(), QStringLiteral("Auto Open the List upon Application is loaded"));
     QCOMPARE(d.chkAutoClose->text(), QStringLiteral("Auto Close Application after the Operation"));
-    QCOMPARE(d.chkOpenList->geometry(), QRect(24, 24, 273, 33));
-    QCOMPARE(d.chkAutoClose->geometry(), QRect(24, 64, 233, 33));
+    // Design places; a box only grows, up to the right edge, when its caption needs the room.
+    const QList<QPair<QCheckBox *, QRect>> boxes{{d.chkOpenList, QRect(24, 24, 273, 33)},
+                                                 {d.chkAutoClose, QRect(24, 64, 233, 33)}};
+    for (const auto &[box, design] : boxes) {
+        QCOMPARE(box->pos(), design.topLeft());
+        QCOMPARE(box->height(), design.height());
+        QVERIFY(box->width() >= design.width());
+        QVERIFY(box->geometry().right() < d.width());
+        QVERIFY(box->width() == design.width() || box->width() >= qMin(box->sizeHint().width(), d.width() - 24));
+    }
     QCOMPARE(d.openListValue(), 0);
     QCOMPARE(d.autoCloseValue(), 0);
 
@@ -207,10 +216,7 @@ void TestOptionsDialog::uncommittedTickIsTheOption()
 void TestOptionsDialog::execAgainShowsTheSameBoxes()
 {
     Fixture f;
-    QTimer safety;
-    safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, &f.dialog, &QDialog::reject);
-    safety.start(5000);
+    ModalSafetyTimer safety;
 
     QTimer::singleShot(0, &f.dialog, [&f] {
         QTest::mouseClick(f.dialog.chkAutoClose, Qt::LeftButton);

@@ -1,5 +1,5 @@
-#include "file_helpers.h"
 #include "settings/profile_store.h"
+#include "support/file_helpers.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "file_helpers.h"
 #include "settings/app_state.h"
 #include "settings/settings_file.h"
 #include "settings/stored_settings.h"
+#include "support/file_helpers.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -47,27 +47,30 @@ public:
     QList<Shown> shown;
 };
 
-// Answers each dialog with the next prepared answer; an empty answer is a cancel.
+// Answers each dialog with the next prepared answer; an empty answer is a cancel. Records which
+// dialog was asked for, and its owner.
 class ScriptedFileDialogs : public FileDialogs
 {
 public:
-    QString openListFile(QWidget *) override { return next(openAnswers, "open"); }
-    QString saveListFile(QWidget *) override { return next(saveAnswers, "save"); }
-    QString chooseFiles(QWidget *) override { return next(fileAnswers, "files"); }
-    QString chooseFolder(QWidget *, const QString &title) override
+    QString openListFile(QWidget *owner) override { return next(openAnswers, "open", owner); }
+    QString saveListFile(QWidget *owner) override { return next(saveAnswers, "save", owner); }
+    QString chooseFiles(QWidget *owner) override { return next(fileAnswers, "files", owner); }
+    QString chooseFolder(QWidget *owner, const QString &title) override
     {
         folderTitles.append(title);
-        return next(folderAnswers, "folder");
+        return next(folderAnswers, "folder", owner);
     }
 
     QStringList openAnswers, saveAnswers, fileAnswers, folderAnswers;
     QStringList asked;
+    QList<QWidget *> owners;
     QStringList folderTitles;
 
 private:
-    QString next(QStringList &answers, const char *kind)
+    QString next(QStringList &answers, const char *kind, QWidget *owner)
     {
         asked.append(QString::fromLatin1(kind));
+        owners.append(owner);
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
 };

@@ -1,4 +1,4 @@
-#include "platform/entry_opener.h"
+#include "support/fakes.h"
 #include "ui/about_dialog.h"
 #include "ui/app_icon.h"
 #include "ui/clickable_area.h"
@@ -23,12 +23,6 @@ private slots:
 };
 
 namespace {
-
-struct RecordingOpener : EntryOpener
-{
-    QList<QPair<QString, QWidget *>> calls;
-    void open(const QString &entry, QWidget *owner) override { calls.append({entry, owner}); }
-};
 
 // Clicks wherever a user's click at `point` of the box lands: on the child there, or the box.
 void clickAt(frmAbout &about, QPoint point, Qt::MouseButton button = Qt::LeftButton)
@@ -113,10 +107,10 @@ void TestAboutDialog::clicks()
     about.show();
     clickAt(about, point, button);
 
-    QCOMPARE(opener.calls.size(), opened);
+    QCOMPARE(opener.opened.size(), opened);
     if (opened) {
-        QCOMPARE(opener.calls.first().first, productPageUrl());
-        QCOMPARE(opener.calls.first().second, &about);
+        QCOMPARE(opener.opened.first(), productPageUrl());
+        QCOMPARE(opener.owners.first(), &about);
     }
     QVERIFY(about.isVisible());
 }
@@ -130,8 +124,8 @@ void TestAboutDialog::eachClickOpensAgainAndTheBoxStays()
     QTest::mouseClick(about.Image1, Qt::LeftButton);
     QTest::mouseClick(about.Image1, Qt::LeftButton);
 
-    const QPair<QString, QWidget *> expected{productPageUrl(), &about};
-    QCOMPARE(opener.calls, (QList<QPair<QString, QWidget *>>{expected, expected}));
+    QCOMPARE(opener.opened, (QStringList{productPageUrl(), productPageUrl()}));
+    QCOMPARE(opener.owners, (QList<QWidget *>{&about, &about}));
     QVERIFY(about.isVisible());
 }
 

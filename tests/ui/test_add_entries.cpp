@@ -1,6 +1,6 @@
 #include "launch/launch_list_model.h"
-#include "platform/file_dialogs.h"
-#include "platform/message_box.h"
+#include "support/fakes.h"
+#include "support/file_helpers.h"
 #include "ui/add_entries.h"
 
 #include <QDir>
@@ -8,53 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-
-namespace {
-
-// Answers each dialog with the next queued text, or empty (cancel) when none is left.
-class FakeFileDialogs : public FileDialogs
-{
-public:
-    QStringList fileAnswers;
-    QStringList folderAnswers;
-    QList<QWidget *> owners;
-    QStringList folderTitles;
-
-    QString openListFile(QWidget *) override { return {}; }
-    QString saveListFile(QWidget *) override { return {}; }
-    QString chooseFiles(QWidget *owner) override
-    {
-        owners.append(owner);
-        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-    }
-    QString chooseFolder(QWidget *owner, const QString &title) override
-    {
-        owners.append(owner);
-        folderTitles.append(title);
-        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
-    }
-};
-
-struct ShownMessage
-{
-    QWidget *owner;
-    QString text;
-    QString title;
-    MessageBox::Icon icon;
-};
-
-class RecordingMessageBox : public MessageBox
-{
-public:
-    QList<ShownMessage> shown;
-
-    void show(QWidget *owner, const QString &text, const QString &title, Icon icon) override
-    {
-        shown.append({owner, text, title, icon});
-    }
-};
-
-} // namespace
 
 class TestAddEntries : public QObject
 {
@@ -86,7 +39,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QWidget m_owner;
-    FakeFileDialogs m_dialogs;
+    ScriptedFileDialogs m_dialogs;
     LaunchListModel m_list;
     RecordingMessageBox m_messages;
 };
@@ -114,9 +67,7 @@ QString TestAddEntries::selectionOf(const QStringList &names) const
 
 void TestAddEntries::createFile(const QString &name, qint64 size)
 {
-    QFile file(m_dir->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(size));
+    QVERIFY(writeBytes(m_dir->filePath(name), QByteArray(size, '\0')));
 }
 
 void TestAddEntries::files_data()
@@ -204,21 +155,16 @@ void TestAddEntries::duplicatesKeepTheSelection()
 void TestAddEntries::nameWithLineBreakIsLeftOutAndToldOnce()
 {
     createFile("a.txt");
-    QFile lf(m_dir->filePath("line\nfeed.txt"));
-    QFile cr(m_dir->filePath("carriage\rreturn.txt"));
-    if (!lf.open(QIODevice::WriteOnly) || !cr.open(QIODevice::WriteOnly))
+    if (!writeBytes(m_dir->filePath("line\nfeed.txt"), "x") ||
+        !writeBytes(m_dir->filePath("carriage\rreturn.txt"), "x"))
         QSKIP("this file system does not take line breaks in names");
-    lf.write("x");
-    cr.write("x");
-    lf.close();
-    cr.close();
     m_dialogs.fileAnswers = {selectionOf({"line\nfeed.txt", "a.txt", "carriage\rreturn.txt"})};
 
     AddFileEntries(&m_owner, m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), QStringList{path("a.txt")});
     QCOMPARE(m_messages.shown.size(), 1);
-    const ShownMessage &message = m_messages.shown.first();
+    const RecordingMessageBox::Shown &message = m_messages.shown.first();
     QCOMPARE(message.owner, &m_owner);
     QCOMPARE(message.title, QStringLiteral("Orvella"));
     QCOMPARE(message.icon, MessageBox::Icon::None);
@@ -297,7 +243,7 @@ void TestAddEntries::folderWithLineBreakIsRefused()
 
     QVERIFY(m_list.isEmpty());
     QCOMPARE(m_messages.shown.size(), 1);
-    const ShownMessage &message = m_messages.shown.first();
+    const RecordingMessageBox::Shown &message = m_messages.shown.first();
     QCOMPARE(message.owner, &m_owner);
     QCOMPARE(message.title, QStringLiteral("Orvella"));
     QCOMPARE(message.icon, MessageBox::Icon::None);

@@ -1,5 +1,5 @@
 #include "settings/options_dialog.h"
-#include "support/fakes.h"
+#include "support/main_window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/up_down_control.h"
 
@@ -12,35 +12,6 @@
 #include <QToolButton>
 
 namespace {
-
-struct WindowFixture
-{
-    WindowFixture()
-    {
-        RunTimings timings;
-        timings.delayTickMs = 24 * 3600 * 1000;
-        timings.autoRunMs = 24 * 3600 * 1000;
-        window = std::make_unique<frmMain>(state, MainWindowServices{opener, messages, dialogs, timings});
-    }
-    template <typename T> T *child(const char *name)
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-    QPushButton *button(const char *name) { return child<QPushButton>(name); }
-    QTimer *timer(const char *name) { return child<QTimer>(name); }
-    void fill(const QStringList &entries, int current)
-    {
-        window->launchList().replaceAll(entries);
-        window->launchList().setCurrentIndex(current);
-    }
-    void setDelay(int seconds) { child<UpDownControl>("updownDelay")->setValue(seconds); }
-
-    AppState state;
-    RecordingOpener opener;
-    RecordingMessageBox messages;
-    ScriptedFileDialogs dialogs;
-    std::unique_ptr<frmMain> window;
-};
 
 // Closes whichever pop-up menu opens next and tells its name.
 QString closeNextPopup()
@@ -75,6 +46,7 @@ private slots:
     void editButtonsAndMenuItemsReachTheSameOperation_data();
     void editButtonsAndMenuItemsReachTheSameOperation();
     void tabOrder();
+    void controlsFollowTheWindowSize();
     void delayArrowsStepWithinRange();
     void emptyListShowsMessageAndStartsNoRun();
     void runHidesAndDisablesThenRestores();
@@ -101,7 +73,7 @@ void TestMainWindow::deleteKeyRemovesWithAnyModifier_data()
 void TestMainWindow::deleteKeyRemovesWithAnyModifier()
 {
     QFETCH(int, modifiers);
-    WindowFixture f;
+    MainWindowFixture f;
     f.fill({"A", "B", "C"}, 1);
     QTest::keyClick(f.child<QListView>("List1"), Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.window->launchList().entries(), (QStringList{"A", "C"}));
@@ -110,7 +82,7 @@ void TestMainWindow::deleteKeyRemovesWithAnyModifier()
 
 void TestMainWindow::rightPressOpensListMenuWithoutSelecting()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     f.fill({"A", "B", "C"}, 0);
     auto *list = f.child<QListView>("List1");
     const QPoint onC = list->visualRect(f.window->launchList().index(2)).center();
@@ -132,7 +104,7 @@ void TestMainWindow::otherPressesOpenNoMenu_data()
 void TestMainWindow::otherPressesOpenNoMenu()
 {
     QFETCH(int, button);
-    WindowFixture f;
+    MainWindowFixture f;
     f.fill({"A", "B"}, -1);
     auto *list = f.child<QListView>("List1");
     const QString &opened = closeNextPopup();
@@ -144,7 +116,7 @@ void TestMainWindow::otherPressesOpenNoMenu()
 
 void TestMainWindow::clicksAndArrowKeysSetTheCurrentEntry()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     f.fill({"A", "B", "C"}, -1);
     auto *list = f.child<QListView>("List1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -158,7 +130,7 @@ void TestMainWindow::clicksAndArrowKeysSetTheCurrentEntry()
 
 void TestMainWindow::addButtonOpensAddMenu()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     const QString &opened = closeNextPopup();
     f.button("cmdAdd")->click();
     QCOMPARE(opened, "mnuAddOptions");
@@ -184,7 +156,7 @@ void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation()
     QFETCH(QString, control);
     QFETCH(QStringList, expected);
     QFETCH(int, expectedCurrent);
-    WindowFixture f;
+    MainWindowFixture f;
     f.fill({"A", "B", "C"}, 1);
     if (auto *button = f.window->findChild<QPushButton *>(control))
         button->click();
@@ -199,7 +171,7 @@ void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation()
 
 void TestMainWindow::tabOrder()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QCOMPARE(QApplication::focusWidget()->objectName(), "List1");
@@ -213,9 +185,33 @@ void TestMainWindow::tabOrder()
     QCOMPARE(visited, expected);
 }
 
+void TestMainWindow::controlsFollowTheWindowSize()
+{
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto *client = f.window->centralWidget();
+    QCOMPARE(client->size(), QSize(851, 623));
+    const QRect list = f.child<QWidget>("List1")->geometry();
+    const QRect run = f.button("cmdOrvella")->geometry();
+    const QRect delay = f.child<QWidget>("txtDelay")->geometry();
+    QCOMPARE(list, QRect(8, 24, 833, 472));
+
+    f.window->resize(f.window->size() + QSize(150, 90));
+    QTRY_COMPARE(client->size(), QSize(1001, 713));
+    QCOMPARE(f.child<QWidget>("List1")->geometry(), list.adjusted(0, 0, 150, 90));
+    QCOMPARE(f.button("cmdOrvella")->geometry(), run.adjusted(0, 90, 150, 90));
+    QCOMPARE(f.button("cmdCancel")->geometry(), f.button("cmdOrvella")->geometry());
+    QCOMPARE(f.child<QWidget>("txtDelay")->geometry(), delay.translated(150, 90));
+
+    f.window->resize(200, 200);
+    QTRY_COMPARE(client->size(), QSize(851, 623));
+    QCOMPARE(f.child<QWidget>("List1")->geometry(), list);
+}
+
 void TestMainWindow::delayArrowsStepWithinRange()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     auto *updown = f.child<UpDownControl>("updownDelay");
     auto *txtDelay = f.child<QLineEdit>("txtDelay");
     QVERIFY(!txtDelay->isEnabled());
@@ -235,7 +231,7 @@ void TestMainWindow::delayArrowsStepWithinRange()
 
 void TestMainWindow::emptyListShowsMessageAndStartsNoRun()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     f.button("cmdOrvella")->click();
     QCOMPARE(f.messages.texts(), QStringList{"Please add File / Folder / URL before you proceed!"});
     QCOMPARE(f.messages.shown.first().title, "Orvella");
@@ -246,7 +242,7 @@ void TestMainWindow::emptyListShowsMessageAndStartsNoRun()
 
 void TestMainWindow::runHidesAndDisablesThenRestores()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     f.fill({"A", "B"}, -1);
     f.setDelay(1);
     f.button("cmdOrvella")->click();
@@ -281,7 +277,7 @@ void TestMainWindow::autoCloseIsReadAtTheEnd()
     QFETCH(bool, autoClose);
     QFETCH(bool, cancel);
     QFETCH(bool, closed);
-    WindowFixture f;
+    MainWindowFixture f;
     f.window->show();
     f.fill({"A", "B"}, -1);
     f.setDelay(1);
@@ -298,7 +294,7 @@ void TestMainWindow::autoCloseIsReadAtTheEnd()
 
 void TestMainWindow::automaticRunOnEmptyListShowsNothing()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     QTimer *timer2 = f.timer("Timer2");
     timer2->start();
     timer2->timeout({});
@@ -309,7 +305,7 @@ void TestMainWindow::automaticRunOnEmptyListShowsNothing()
 
 void TestMainWindow::automaticRunDuringRunIsDropped()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     f.fill({"A", "B"}, -1);
     f.setDelay(1);
     f.button("cmdOrvella")->click();
@@ -322,12 +318,12 @@ void TestMainWindow::automaticRunDuringRunIsDropped()
 
 void TestMainWindow::closingDuringRunOpensNothingMore()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     f.window->show();
     f.fill({"A", "B", "C"}, -1);
     f.setDelay(10);
     f.button("cmdOrvella")->click();
-    f.window->findChild<QAction *>("mnuExit")->trigger();
+    f.child<QAction>("mnuExit")->trigger();
     QVERIFY(!f.window->isVisible());
     for (int i = 0; i < 20; ++i)
         f.timer("Timer1")->timeout({});
@@ -353,7 +349,7 @@ void TestMainWindow::addCommandsFromBothMenus()
 {
     QFETCH(QString, item);
     QFETCH(QString, kind);
-    WindowFixture f;
+    MainWindowFixture f;
     const QString path = QCoreApplication::applicationFilePath();
     f.dialogs.fileAnswers = {path};
     f.dialogs.folderAnswers = {"/some/folder/"};
@@ -364,7 +360,7 @@ void TestMainWindow::addCommandsFromBothMenus()
 
 void TestMainWindow::popUpsCannotOpenDuringRun()
 {
-    WindowFixture f;
+    MainWindowFixture f;
     f.window->show();
     f.fill({"A", "B"}, -1);
     f.setDelay(5);
@@ -376,7 +372,7 @@ void TestMainWindow::popUpsCannotOpenDuringRun()
     QTest::mouseClick(f.button("cmdAdd"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(opened.isEmpty());
-    QVERIFY(f.window->findChild<QAction *>("mnuOpen")->isEnabled());
+    QVERIFY(f.child<QAction>("mnuOpen")->isEnabled());
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #include "settings/options_dialog.h"
-#include "support/fakes.h"
+#include "support/main_window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/up_down_control.h"
 
@@ -9,47 +9,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// A main window whose data folder lies in a temporary folder of its own.
-struct StartupFixture
-{
-    StartupFixture()
-    {
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        dataDir = home.path() + "/Orvella/";
-        QDir().mkpath(dataDir);
-        RunTimings timings;
-        timings.delayTickMs = timings.autoRunMs = timings.exitMs = 24 * 3600 * 1000;
-        window = std::make_unique<frmMain>(state, MainWindowServices{opener, messages, dialogs, timings});
-    }
-    void write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(dataDir + name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray read(const QString &name) const
-    {
-        QFile f(dataDir + name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    template <typename T> T *child(const char *name)
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-
-    QTemporaryDir home;
-    QString dataDir;
-    AppState state;
-    RecordingOpener opener;
-    RecordingMessageBox messages;
-    ScriptedFileDialogs dialogs;
-    std::unique_ptr<frmMain> window;
-};
-
-} // namespace
 
 class TestStartupShutdown : public QObject
 {
@@ -117,7 +76,7 @@ void TestStartupShutdown::loadSettings()
     QFETCH(int, delay);
     QFETCH(QString, listPath);
     QFETCH(QString, title);
-    StartupFixture f;
+    MainWindowFixture f;
     if (!ini.isNull())
         f.write("settings.ini", ini);
     f.window->Load();
@@ -133,7 +92,7 @@ void TestStartupShutdown::loadSettings()
 
 void TestStartupShutdown::defaultListIsLoadedFromTheDataFolder()
 {
-    StartupFixture f;
+    MainWindowFixture f;
     f.write("Untitled.orvl", "/one\r\nhttps://two.example\r\n");
     f.window->Load();
     QCOMPARE(f.window->launchList().entries(), (QStringList{"/one", "https://two.example"}));
@@ -141,7 +100,7 @@ void TestStartupShutdown::defaultListIsLoadedFromTheDataFolder()
 
 void TestStartupShutdown::namedListIsLoadedFromItsFile()
 {
-    StartupFixture f;
+    MainWindowFixture f;
     f.write("Untitled.orvl", "/default\r\n");
     f.write("work.orvl", "/named\r\n");
     f.write("settings.ini", "[CurrentFile]\r\nFile=" + (f.dataDir + "work.orvl").toUtf8() + "\r\n");
@@ -162,7 +121,7 @@ void TestStartupShutdown::automaticRunIsArmedOnlyWhenTicked()
 {
     QFETCH(QByteArray, stored);
     QFETCH(bool, armed);
-    StartupFixture f;
+    MainWindowFixture f;
     f.write("settings.ini", "[Options]\r\nchkOpenList=" + stored + "\r\nchkAutoClose=0\r\n");
     f.write("Untitled.orvl", "/one\r\n");
     f.window->Load();
@@ -178,7 +137,7 @@ void TestStartupShutdown::automaticRunIsArmedOnlyWhenTicked()
 
 void TestStartupShutdown::closeWritesDefaultListAndDelay()
 {
-    StartupFixture f;
+    MainWindowFixture f;
     f.window->Load();
     f.window->launchList().replaceAll({"/a", "https://b.example/x,y"});
     f.child<UpDownControl>("updownDelay")->setValue(25);
@@ -193,7 +152,7 @@ void TestStartupShutdown::closeWritesDefaultListAndDelay()
 
 void TestStartupShutdown::closeOfANamedListWritesOnlyTheDelay()
 {
-    StartupFixture f;
+    MainWindowFixture f;
     f.write("work.orvl", "/named\r\n");
     f.write("settings.ini", "[CurrentFile]\r\nFile=" + (f.dataDir + "work.orvl").toUtf8() + "\r\n");
     f.window->Load();
@@ -206,7 +165,7 @@ void TestStartupShutdown::closeOfANamedListWritesOnlyTheDelay()
 
 void TestStartupShutdown::failedDefaultListWriteIsToldAndDelayStillStored()
 {
-    StartupFixture f;
+    MainWindowFixture f;
     QDir().mkpath(f.dataDir + "Untitled.orvl");
     f.window->Load();
     f.window->launchList().append("/a");
@@ -221,7 +180,7 @@ void TestStartupShutdown::failedDefaultListWriteIsToldAndDelayStillStored()
 
 void TestStartupShutdown::secondCloseDoesNotSaveAgain()
 {
-    StartupFixture f;
+    MainWindowFixture f;
     QDir().mkpath(f.dataDir + "Untitled.orvl");
     f.window->Load();
     f.window->show();

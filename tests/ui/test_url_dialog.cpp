@@ -1,3 +1,4 @@
+#include "support/modal_driver.h"
 #include "ui/app_icon.h"
 #include "ui/url_dialog.h"
 
@@ -240,10 +241,7 @@ void TestUrlDialog::execEndsWithEnter()
 {
     QStringList added;
     frmURL dialog(nullptr, [&added](const QString &entry) { added << entry; });
-    QTimer safety;
-    safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, &dialog, &QDialog::reject);
-    safety.start(5000);
+    ModalSafetyTimer safety;
     QTimer::singleShot(0, &dialog, [&dialog] {
         QTest::keyClicks(dialog.txtURL, "example.org");
         QTest::keyClick(dialog.txtURL, Qt::Key_Return);

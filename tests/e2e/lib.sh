@@ -1,0 +1,428 @@
+# Shared steps of the end-to-end tests: a private X server, fresh folders for the application, the
+# real binary started in them, and waits that poll with a deadline instead of sleeping blindly.
+# Sourced by each test, which hands the binary's path to e2e_setup.
+
+set -euo pipefail
+
+APP_PID=
+XVFB_PID=
+WORK=
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+note() {
+    echo "# $*"
+}
+
+e2e_cleanup() {
+    local status=$?
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill "$APP_PID" 2>/dev/null || true
+        wait "$APP_PID" 2>/dev/null || true
+    fi
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    if [ -n "$WORK" ]; then
+        rm -rf "$WORK"
+    fi
+    exit "$status"
+}
+
+# Takes the binary's path. Creates $WORK with the folders the application's environment points
+# at, and starts Xvfb on a display number the server picks itself, so tests running side by side
+# never share a server.
+e2e_setup() {
+    ORVELLA=$1
+    [ -x "${ORVELLA:-}" ] || fail "the orvella binary is not at '${ORVELLA:-}'"
+    local tool
+    for tool in Xvfb xdotool; do
+        command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup"
+    done
+    WORK=$(mktemp -d)
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM HUP
+    mkdir -p "$WORK/runtime" "$WORK/bin"
+    chmod 700 "$WORK/runtime"
+    DATA_DIR=$WORK/data/Orvella
+    OPEN_LOG=$WORK/open.log
+    e2e_fresh_folders
+
+    local fifo=$WORK/display-fifo number=
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    read -r -t 20 number <"$fifo" || true
+    [ -n "$number" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=:$number
+    unset XAUTHORITY WAYLAND_DISPLAY
+
+    # Nothing from the caller's desktop session reaches the application.
+    APP_ENV=(
+        PATH="$WORK/bin:/usr/local/bin:/usr/bin:/bin"
+        HOME="$WORK/home"
+        LANG=C.UTF-8
+        DISPLAY="$DISPLAY"
+        QT_QPA_PLATFORM=xcb
+        DBUS_SESSION_BUS_ADDRESS=disabled:
+        XDG_DATA_HOME="$WORK/data"
+        XDG_CONFIG_HOME="$WORK/config"
+        XDG_RUNTIME_DIR="$WORK/runtime"
+    )
+}
+
+# Empties the application's home, data and config folders, the test's files and the log of opened
+# entries, so that a test may start the application from scratch more than once.
+e2e_fresh_folders() {
+    rm -rf "${WORK:?}/home" "$WORK/data" "$WORK/config" "$WORK/files" "$WORK/before" "$OPEN_LOG"
+    mkdir -p "$WORK/home" "$WORK/config" "$WORK/files" "$WORK/before" "$DATA_DIR"
+}
+
+# Calls each function named, in fresh folders, or only the one named by E2E_CASE when it is set.
+e2e_run_cases() {
+    local case
+    for case in "$@"; do
+        [ -z "${E2E_CASE:-}" ] || [ "$case" = "$E2E_CASE" ] || continue
+        note "$case"
+        e2e_fresh_folders
+        "$case"
+    done
+}
+
+# Puts a stand-in xdg-open first on the application's PATH. Each call appends one line to
+# $OPEN_LOG: the clock and the process's start time in clock ticks since boot, then, after tabs,
+# the number of arguments and the arguments. The start time is when the application handed the
+# entry over, even when a busy machine runs the stand-in itself later.
+e2e_stand_in_opener() {
+    cat >"$WORK/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s %s\t%s\t%s\n' "\$(date +%s.%N)" "\$(cut -d' ' -f22 /proc/\$\$/stat)" "\$#" "\$*" >>'$OPEN_LOG'
+EOF
+    chmod +x "$WORK/bin/xdg-open"
+}
+
+# The arguments of each call in $OPEN_LOG, one a line.
+opened_arguments() {
+    [ -f "$OPEN_LOG" ] || return 0
+    cut -f2- "$OPEN_LOG"
+}
+
+# As opened_arguments, sorted: without a delay between entries the stand-ins run side by side
+# and may log out of order.
+opened_arguments_sorted() {
+    opened_arguments | LC_ALL=C sort
+}
+
+opened_count() {
+    if [ -f "$OPEN_LOG" ]; then wc -l <"$OPEN_LOG"; else echo 0; fi
+}
+
+# Starts the application in the background; NAME=value words go into its environment. APP_PID is
+# the application's own process, as env replaces itself with it.
+e2e_start_app() {
+    env -i "${APP_ENV[@]}" "$@" "$ORVELLA" >>"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+}
+
+# Prints the id of the visible window whose title is exactly $1, waiting up to $2 seconds for it;
+# prints nothing when none appeared in time.
+e2e_find_window() {
+    local pattern
+    pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$"
+    timeout "$2" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true
+}
+
+# As e2e_find_window, waiting up to ${2:-15} seconds, and fails when the window did not appear.
+e2e_wait_window() {
+    local title=$1 id
+    id=$(e2e_find_window "$title" "${2:-15}")
+    [ -n "$id" ] || fail "no window titled '$title' appeared; the application's log: $(cat "$WORK/app.log")"
+    echo "$id"
+}
+
+# Prints the id of a visible window of the application that is none of the ids after $1 (a
+# timeout in seconds), waiting for it to appear.
+e2e_wait_new_window() {
+    local deadline=$((SECONDS + $1)) id
+    shift
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+            case " $* " in
+            *" $id "*) ;;
+            *)
+                echo "$id"
+                return 0
+                ;;
+            esac
+        done
+        sleep 0.05
+    done
+    fail "no new window appeared"
+}
+
+# Whether window $1 of the application is visible now.
+e2e_window_shown() {
+    [[ " $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tr "\n" " ") " == *" $1 "* ]]
+}
+
+# Waits until window $1 is no longer visible.
+e2e_wait_window_closed() {
+    local deadline=$((SECONDS + ${2:-15}))
+    while e2e_window_shown "$1"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "window $1 did not close"
+        sleep 0.05
+    done
+}
+
+# Waits for the application to end by itself and checks that it ended cleanly.
+e2e_wait_app_exit() {
+    local deadline=$((SECONDS + ${1:-15})) status=0
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the application did not end by itself"
+        sleep 0.05
+    done
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [ "$status" -eq 0 ] || fail "the application ended with status $status: $(cat "$WORK/app.log")"
+}
+
+e2e_expect_running() {
+    kill -0 "$APP_PID" 2>/dev/null || fail "the application has ended: $(cat "$WORK/app.log")"
+}
+
+# Waits until file $1 exists and has at least $2 lines.
+e2e_wait_lines() {
+    local file=$1 lines=$2 deadline=$((SECONDS + ${3:-15}))
+    while [ ! -f "$file" ] || [ "$(wc -l <"$file")" -lt "$lines" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$file did not reach $lines lines"
+        sleep 0.05
+    done
+}
+
+# Waits until file $1 exists.
+e2e_wait_file() {
+    local deadline=$((SECONDS + ${2:-15}))
+    while [ ! -e "$1" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$1 did not appear"
+        sleep 0.05
+    done
+}
+
+# Writes the arguments after $1 to file $1, one a line, each ended by CR LF.
+write_crlf() {
+    local file=$1
+    shift
+    printf '%s\r\n' "$@" >"$file"
+}
+
+# Fails unless file $1 holds exactly the lines after it, each ended by CR LF.
+expect_crlf_file() {
+    local file=$1
+    shift
+    write_crlf "$WORK/expected" "$@"
+    cmp -s "$file" "$WORK/expected" || fail "$file is not as expected; it holds:
+$(od -c "$file" 2>&1 | head -n 40)
+instead of:
+$(od -c "$WORK/expected" | head -n 40)"
+}
+
+# Fails unless file $1 holds the line $2 ended by CR LF.
+expect_crlf_line() {
+    grep -qxF "$2"$'\r' "$1" || fail "$1 does not hold the line '$2' ended by CR LF; it holds:
+$(cat -A "$1")"
+}
+
+# Fails unless the text $1 equals the text $2; $3 says what was compared.
+expect_equal() {
+    [ "$1" = "$2" ] || fail "$3 differ; got:
+$1
+expected:
+$2"
+}
+
+# Gives window $1 the keyboard; without a window manager nothing else would.
+e2e_focus() {
+    xdotool windowfocus --sync "$1"
+}
+
+e2e_click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Width and height of window $1 in pixels, as "W H".
+e2e_window_size() {
+    xdotool getwindowgeometry --shell "$1" |
+        awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }'
+}
+
+# The main button (and the Cancel button in its place during a run) spans the main window's width
+# with its middle 42 pixels above the bottom edge; the Add button is the first of the row of
+# buttons, its middle 48 pixels from the left and 100 above the bottom, at every window size.
+# e2e_click_main_button clicks $2 times (once by default), a tenth of a second apart.
+e2e_click_main_button() {
+    local size
+    read -r -a size <<<"$(e2e_window_size "$1")"
+    xdotool mousemove --window "$1" $((size[0] / 2)) $((size[1] - 42)) click --repeat "${2:-1}" --delay 100 1
+}
+
+e2e_click_add_button() {
+    local size
+    read -r -a size <<<"$(e2e_window_size "$1")"
+    e2e_click "$1" 48 $((size[1] - 100))
+}
+
+# Clicks item $2 (counted from 0) of the $3 items of pop-up menu window $1. A click, not a key:
+# the menu opens under the mouse pointer, which can make an item current after a key has chosen.
+e2e_click_menu_item() {
+    local size
+    read -r -a size <<<"$(e2e_window_size "$1")"
+    e2e_click "$1" $((size[0] / 2)) $((size[1] * (2 * $2 + 1) / (2 * $3)))
+}
+
+# Types the keys after $1 in main window $1, the first of them opening a menu. The pointer is moved
+# off the place where the menus drop first, so it cannot pick an item by itself.
+e2e_menu() {
+    local window=$1 size
+    shift
+    read -r -a size <<<"$(e2e_window_size "$window")"
+    xdotool mousemove --window "$window" $((size[0] - 10)) $((size[1] / 2))
+    e2e_focus "$window"
+    xdotool key "$@"
+}
+
+# Opens the File menu of main window $1 from the keyboard and types the keys after $1 in it.
+e2e_file_menu() {
+    local window=$1
+    shift
+    e2e_menu "$window" alt+f "$@"
+}
+
+# Tools > Options in main window $1; prints the id of the Options dialog.
+e2e_open_options() {
+    e2e_menu "$1" alt+t o
+    e2e_wait_window Options 10
+}
+
+# Clicks control $2 (chkOpenList, chkAutoClose, cmdOK or cmdCancel) of Options dialog $1. Without a
+# window manager the dialog's window is its client area, at 15 twips to the pixel.
+e2e_click_option() {
+    case $2 in
+    chkOpenList) e2e_click "$1" 30 40 ;;
+    chkAutoClose) e2e_click "$1" 30 80 ;;
+    cmdOK) e2e_click "$1" 176 144 ;;
+    cmdCancel) e2e_click "$1" 264 144 ;;
+    *) fail "the Options dialog has no control '$2'" ;;
+    esac
+}
+
+# Waits for one of the application's message boxes (titled "Orvella") and answers it with Return.
+e2e_answer_message_box() {
+    local box
+    box=$(e2e_wait_window Orvella 10)
+    e2e_focus "$box"
+    xdotool key Return
+    e2e_wait_window_closed "$box"
+}
+
+# Fails unless the list in main window $1 is empty: its main button then asks for entries in a
+# message box instead of opening any. Needs the stand-in xdg-open.
+e2e_expect_empty_list() {
+    local opened
+    opened=$(opened_count)
+    e2e_click_main_button "$1"
+    e2e_answer_message_box
+    [ "$(opened_count)" -eq "$opened" ] || fail "entries were opened from a list that should be empty"
+}
+
+# Add > File(s) in main window $1: the application's own (non-native) file dialog, with the full
+# path $2 typed into its file name box.
+e2e_add_file() {
+    local main=$1 menu dialog
+    e2e_click_add_button "$main"
+    menu=$(e2e_wait_new_window 10 "$main")
+    e2e_click_menu_item "$menu" 0 3
+    dialog=$(e2e_wait_window Open 10)
+    e2e_focus "$dialog"
+    xdotool type --delay 2 "$2"
+    xdotool key Return
+    e2e_wait_window_closed "$dialog"
+}
+
+# Add > URL in main window $1: the address $2 typed after the "https://" the dialog offers.
+# Returns 1 when no "URL" window appears, in a build without the URL dialog.
+e2e_add_url() {
+    local main=$1 menu dialog
+    e2e_click_add_button "$main"
+    menu=$(e2e_wait_new_window 10 "$main")
+    e2e_click_menu_item "$menu" 2 3
+    dialog=$(e2e_find_window URL 2)
+    [ -n "$dialog" ] || return 1
+    e2e_focus "$dialog"
+    xdotool type --delay 2 "$2"
+    xdotool key Return
+    e2e_wait_window_closed "$dialog"
+}
+
+# The file: URL the application hands to xdg-open for local path $1: every byte but the
+# unreserved characters and those a path keeps as they are is percent-encoded.
+file_url() {
+    local path=$1 out='' byte i
+    local LC_ALL=C
+    for ((i = 0; i < ${#path}; i++)); do
+        byte=${path:i:1}
+        case $byte in
+        [A-Za-z0-9._~/!\$\&\'\(\)\*+,\;=:@-]) out+=$byte ;;
+        *) out+=$(printf '%%%02X' "'$byte") ;;
+        esac
+    done
+    printf 'file://%s' "$out"
+}
+
+
+# Keeps a copy of file $1 in $WORK/before under the name $2, to compare with what is left later.
+keep_copy() {
+    cp -p "$1" "$WORK/before/$2"
+}
+
+# The text of file $1 as the application decodes it, printed in UTF-8: UTF-8 without a byte
+# order mark, or, when that is not valid UTF-8, one Latin-1 letter for each byte.
+decoded_text() {
+    local start=1
+    [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' \n')" != efbbbf ] || start=4
+    if tail -c +"$start" "$1" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; then
+        tail -c +"$start" "$1"
+    else
+        tail -c +"$start" "$1" | iconv -f LATIN1 -t UTF-8
+    fi
+}
+
+# The entries the application reads from list file $1, one a line: NULs dropped, CR and LF each
+# ending a line, spaces at the start of a line dropped, and no empty lines.
+list_entries() {
+    decoded_text "$1" | tr -d '\000' | tr '\r' '\n' | LC_ALL=C sed -e 's/^ *//' -e '/^$/d' -e '$a\'
+}
+
+# The lines of INI file $1 as the application reads them, one a line: CR LF, CR and LF each end
+# one, and the last line needs no end.
+ini_lines() {
+    decoded_text "$1" | LC_ALL=C sed 's/\r$//' | tr '\r' '\n' | LC_ALL=C sed '$a\'
+}
+
+# Fails unless list file $2 holds the entries list file $1 held.
+expect_same_entries() {
+    cmp -s <(list_entries "$1") <(list_entries "$2") || fail "the entries of $2 are not those of $1:
+$(diff -a <(list_entries "$1") <(list_entries "$2") | head -c 2000)"
+}
+
+# Fails unless INI file $2 still holds every line INI file $1 held, in the same order; lines the
+# application added are allowed.
+expect_ini_lines_kept() {
+    local changes
+    changes=$(diff -a <(ini_lines "$1") <(ini_lines "$2") | LC_ALL=C grep -a '^<' || true)
+    [ -z "$changes" ] || fail "$2 lost lines that $1 held:
+$(printf '%s' "$changes" | head -c 2000 | cat -A)"
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "support/fakes.h"
+#include "support/file_helpers.h"
+#include "ui/main_window.h"
+#include "ui/up_down_control.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// A main window with recording services, timers that never fire by themselves, and a data
+// folder in a temporary folder of its own.
+struct MainWindowFixture
+{
+    MainWindowFixture()
+    {
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        dataDir = home.path() + "/Orvella/";
+        QDir().mkpath(dataDir);
+        RunTimings timings;
+        timings.delayTickMs = timings.autoRunMs = timings.exitMs = 24 * 3600 * 1000;
+        window = std::make_unique<frmMain>(state, MainWindowServices{opener, messages, dialogs, timings});
+    }
+
+    template <typename T> T *child(const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QPushButton *button(const char *name) { return child<QPushButton>(name); }
+    QTimer *timer(const char *name) { return child<QTimer>(name); }
+    QAction *action(const char *name) { return child<QAction>(name); }
+    void fill(const QStringList &entries, int current)
+    {
+        window->launchList().replaceAll(entries);
+        window->launchList().setCurrentIndex(current);
+    }
+    void setDelay(int seconds) { child<UpDownControl>("updownDelay")->setValue(seconds); }
+
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QVERIFY(writeBytes(dataDir + name, bytes));
+    }
+    QByteArray read(const QString &name) const { return readBytes(dataDir + name); }
+
+    QTemporaryDir home;
+    QString dataDir;
+    AppState state;
+    RecordingOpener opener;
+    RecordingMessageBox messages;
+    ScriptedFileDialogs dialogs;
+    std::unique_ptr<frmMain> window;
+};

@@ -1,0 +1,135 @@
+#include "settings/options_dialog.h"
+#include "support/main_window_fixture.h"
+#include "support/modal_driver.h"
+#include "ui/about_dialog.h"
+#include "ui/clickable_area.h"
+#include "ui/url_dialog.h"
+#include "ui/web_pages.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+class TestMainWindowDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void urlDialogFromBothMenus_data();
+    void urlDialogFromBothMenus();
+    void optionsOkStoresBothKeysInOrderAndHides();
+    void optionsCancelOrCloseRestoresOnlyTheBoxes_data();
+    void optionsCancelOrCloseRestoresOnlyTheBoxes();
+    void aboutBoxAndHowToPageHandTheRightAddresses();
+};
+
+void TestMainWindowDialogs::urlDialogFromBothMenus_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("from the Add button") << "mnuURL";
+    QTest::newRow("from the list's menu") << "mnuAddURL";
+}
+
+void TestMainWindowDialogs::urlDialogFromBothMenus()
+{
+    QFETCH(QString, item);
+    MainWindowFixture f;
+    f.fill({"A"}, 0);
+    ModalDriver driver([](QDialog *dialog) {
+        auto *url = qobject_cast<frmURL *>(dialog);
+        QVERIFY(url);
+        QTest::keyClicks(url->txtURL, "example.org/a b");
+        url->cmdOK->click();
+    });
+    f.window->findChild<QAction *>(item)->trigger();
+    QVERIFY(driver.shown.isNull());
+    QCOMPARE(f.window->launchList().entries(), (QStringList{"A", "https://example.org/a b"}));
+    QCOMPARE(f.window->launchList().currentIndex(), 0);
+}
+
+void TestMainWindowDialogs::optionsOkStoresBothKeysInOrderAndHides()
+{
+    MainWindowFixture f;
+    f.write("settings.ini", "[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n");
+    f.window->Load();
+    frmOptions *shown = nullptr;
+    ModalDriver driver([&shown](QDialog *dialog) {
+        shown = qobject_cast<frmOptions *>(dialog);
+        QVERIFY(shown);
+        shown->chkAutoClose->click();
+        shown->cmdOK->click();
+    });
+    f.action("mnuOptions")->trigger();
+    QCOMPARE(shown, &f.window->options());
+    QVERIFY(shown->isHidden());
+    QCOMPARE(f.read("settings.ini"), QByteArray("[Options]\r\nchkOpenList=0\r\nchkAutoClose=1\r\n"));
+    QCOMPARE(f.window->options().autoCloseValue(), 1);
+}
+
+void TestMainWindowDialogs::optionsCancelOrCloseRestoresOnlyTheBoxes_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestMainWindowDialogs::optionsCancelOrCloseRestoresOnlyTheBoxes()
+{
+    QFETCH(bool, closeBox);
+    MainWindowFixture f;
+    const QByteArray ini = "[Options]\r\nchkOpenList=0\r\nchkAutoClose=1\r\n[Delay]\r\nupdownDelay=4\r\n";
+    f.write("settings.ini", ini);
+    f.window->Load();
+    f.window->launchList().append("/unsaved edit");
+    f.setDelay(9);
+    const QString title = f.window->windowTitle();
+    ModalDriver driver([closeBox](QDialog *dialog) {
+        auto *options = qobject_cast<frmOptions *>(dialog);
+        QVERIFY(options);
+        options->chkOpenList->click();
+        options->chkAutoClose->click();
+        QCOMPARE(options->openListValue(), 1);
+        if (closeBox)
+            options->close();
+        else
+            options->cmdCancel->click();
+    });
+    f.action("mnuOptions")->trigger();
+    QVERIFY(f.window->options().isHidden());
+    QCOMPARE(f.window->options().openListValue(), 0);
+    QCOMPARE(f.window->options().autoCloseValue(), 1);
+    QCOMPARE(f.window->launchList().entries(), QStringList{"/unsaved edit"});
+    QCOMPARE(f.child<QLineEdit>("txtDelay")->text(), "9");
+    QCOMPARE(f.window->windowTitle(), title);
+    QCOMPARE(f.state.currentListPath, "Untitled");
+    QCOMPARE(f.read("settings.ini"), ini);
+}
+
+void TestMainWindowDialogs::aboutBoxAndHowToPageHandTheRightAddresses()
+{
+    MainWindowFixture f;
+    QWidget *owner = nullptr;
+    const void *aboutBox = nullptr;
+    ModalDriver driver([&owner, &aboutBox](QDialog *dialog) {
+        auto *about = qobject_cast<frmAbout *>(dialog);
+        QVERIFY(about);
+        aboutBox = about;
+        owner = about->parentWidget();
+        QTest::mouseClick(about->Image1, Qt::LeftButton);
+        QVERIFY(about->isVisible());
+        about->close();
+    });
+    f.action("mnuAbout")->trigger();
+    QCOMPARE(owner, f.window.get());
+    QCOMPARE(f.opener.opened, QStringList{productPageUrl()});
+    QCOMPARE(static_cast<const void *>(f.opener.owners.first()), aboutBox);
+
+    f.action("mnuTutorials")->trigger();
+    QCOMPARE(f.opener.opened.last(), howToPageUrl());
+    QCOMPARE(f.opener.owners.last(), f.window.get());
+    QCOMPARE(howToPageUrl(), "https://orvella.example/how-to-orvella.html");
+    QCOMPARE(productPageUrl(), "https://orvella.example/orvella.html");
+}
+
+QTEST_MAIN(TestMainWindowDialogs)
+#include "test_main_window_dialogs.moc"

@@ -1,5 +1,6 @@
 #include "settings/options_dialog.h"
 
+#include "ui/command_button.h"
 #include "ui/dialog_frame.h"
 #include "ui/twips.h"
 
@@ -20,9 +21,9 @@ frmOptions::frmOptions(QWidget *owner, std::function<void()> storeOptions,
     : QDialog(owner),
       chkOpenList(new QCheckBox(QStringLiteral("Auto Open the List upon Application is loaded"), this)),
       chkAutoClose(new QCheckBox(QStringLiteral("Auto Close Application after the Operation"), this)),
-      cmdOK(new QPushButton(QStringLiteral("OK"), this)),
-      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), m_storeOptions(std::move(storeOptions)),
-      m_restoreOptions(std::move(restoreOptions))
+      cmdOK(commandButton(this, "cmdOK", QStringLiteral("OK"), QStringLiteral("OK"))),
+      cmdCancel(commandButton(this, "cmdCancel", QStringLiteral("Cancel"), QStringLiteral("Cancel"))),
+      m_storeOptions(std::move(storeOptions)), m_restoreOptions(std::move(restoreOptions))
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -35,16 +36,10 @@ frmOptions::frmOptions(QWidget *owner, std::function<void()> storeOptions,
     fitCaption(chkOpenList, width());
     fitCaption(chkAutoClose, width());
 
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setToolTip(QStringLiteral("OK"));
     cmdOK->setGeometry(twipsRect(2040, 1920, 1200, 495));
-    cmdOK->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::accept);
 
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Cancel"));
     cmdCancel->setGeometry(twipsRect(3360, 1920, 1200, 495));
-    cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::reject);
 
     setTabOrder(chkOpenList, chkAutoClose);

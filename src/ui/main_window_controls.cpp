@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "ui/command_button.h"
 #include "ui/launch_list_view.h"
 #include "ui/resize_layout.h"
 #include "ui/up_down_control.h"
@@ -17,14 +18,6 @@ template <typename Widget> Widget *named(Widget *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &toolTip = {})
-{
-    auto *result = named(new QPushButton(caption, parent), name);
-    result->setToolTip(toolTip);
-    result->setAutoDefault(false);
-    return result;
 }
 
 QAction *item(QMenu *menu, const char *name, const QString &caption)
@@ -51,11 +44,12 @@ void frmMain::createControls()
 
     lblFiles = named(new QLabel(QStringLiteral("Files / Folders / URLs"), client), "lblFiles");
     List1 = named(new LaunchListView(m_list, client), "List1");
-    cmdAdd = button(client, "cmdAdd", QStringLiteral("Add"), QStringLiteral("Add"));
-    cmdRemove = button(client, "cmdRemove", QStringLiteral("Remove"), QStringLiteral("Remove"));
-    cmdRemoveAll = button(client, "cmdRemoveAll", QStringLiteral("Remove All"), QStringLiteral("Remove"));
-    cmdUp = button(client, "cmdUp", QStringLiteral("Move Up"), QStringLiteral("Up"));
-    cmdDown = button(client, "cmdDown", QStringLiteral("Move Down"), QStringLiteral("Down"));
+    cmdAdd = commandButton(client, "cmdAdd", QStringLiteral("Add"), QStringLiteral("Add"));
+    cmdRemove = commandButton(client, "cmdRemove", QStringLiteral("Remove"), QStringLiteral("Remove"));
+    cmdRemoveAll =
+        commandButton(client, "cmdRemoveAll", QStringLiteral("Remove All"), QStringLiteral("Remove"));
+    cmdUp = commandButton(client, "cmdUp", QStringLiteral("Move Up"), QStringLiteral("Up"));
+    cmdDown = commandButton(client, "cmdDown", QStringLiteral("Move Down"), QStringLiteral("Down"));
     lblDelay = named(new QLabel(QStringLiteral("Delay:"), client), "lblDelay");
     txtDelay = named(new QLineEdit(QStringLiteral("0"), client), "txtDelay");
     txtDelay->setEnabled(false);
@@ -67,9 +61,9 @@ void frmMain::createControls()
     QFont runFont(QStringLiteral("MS Sans Serif"));
     runFont.setPointSizeF(9.75);
     runFont.setBold(true);
-    cmdOrvella = button(client, "cmdOrvella", QStringLiteral("Orvella"));
+    cmdOrvella = commandButton(client, "cmdOrvella", QStringLiteral("Orvella"));
     cmdOrvella->setFont(runFont);
-    cmdCancel = button(client, "cmdCancel", QStringLiteral("Cancel"));
+    cmdCancel = commandButton(client, "cmdCancel", QStringLiteral("Cancel"));
     cmdCancel->setFont(runFont);
     cmdCancel->hide();
 

@@ -1,5 +1,6 @@
 #include "ui/url_dialog.h"
 
+#include "ui/command_button.h"
 #include "ui/dialog_frame.h"
 #include "ui/twips.h"
 
@@ -11,8 +12,9 @@
 
 frmURL::frmURL(QWidget *owner, std::function<void(const QString &)> appendEntry)
     : QDialog(owner), cboHttp(new QComboBox(this)), txtURL(new QLineEdit(this)),
-      cmdOK(new QPushButton(QStringLiteral("OK"), this)),
-      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), m_appendEntry(std::move(appendEntry))
+      cmdOK(commandButton(this, "cmdOK", QStringLiteral("OK"), QStringLiteral("OK"))),
+      cmdCancel(commandButton(this, "cmdCancel", QStringLiteral("Cancel"), QStringLiteral("Cancel"))),
+      m_appendEntry(std::move(appendEntry))
 {
     setObjectName(QStringLiteral("frmURL"));
     setWindowTitle(QStringLiteral("URL"));
@@ -31,16 +33,10 @@ frmURL::frmURL(QWidget *owner, std::function<void(const QString &)> appendEntry)
     txtURL->setGeometry(twipsRect(1440, 240, 7695, 375));
     txtURL->installEventFilter(this);
 
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setToolTip(QStringLiteral("OK"));
     cmdOK->setGeometry(twipsRect(6600, 720, 1200, 495));
-    cmdOK->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmURL::AcceptURL);
 
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Cancel"));
     cmdCancel->setGeometry(twipsRect(7920, 720, 1200, 495));
-    cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     setTabOrder(txtURL, cmdOK);

@@ -338,34 +338,26 @@ e2e_expect_empty_list() {
     [ "$(opened_count)" -eq "$opened" ] || fail "entries were opened from a list that should be empty"
 }
 
-# Add > File(s) in main window $1: the application's own (non-native) file dialog, with the full
-# path $2 typed into its file name box.
-e2e_add_file() {
+# Chooses item $2 (0 File(s), 2 URL) of the Add button's menu in main window $1, types $4 into the
+# dialog titled $3 that it opens, and presses Return there.
+e2e_add_typed() {
     local main=$1 menu dialog
     e2e_click_add_button "$main"
     menu=$(e2e_wait_new_window 10 "$main")
-    e2e_click_menu_item "$menu" 0 3
-    dialog=$(e2e_wait_window Open 10)
+    e2e_click_menu_item "$menu" "$2" 3
+    dialog=$(e2e_wait_window "$3" 10)
     e2e_focus "$dialog"
-    xdotool type --delay 2 "$2"
+    xdotool type --delay 2 "$4"
     xdotool key Return
     e2e_wait_window_closed "$dialog"
 }
 
-# Add > URL in main window $1: the address $2 typed after the "https://" the dialog offers.
-# Returns 1 when no "URL" window appears, in a build without the URL dialog.
-e2e_add_url() {
-    local main=$1 menu dialog
-    e2e_click_add_button "$main"
-    menu=$(e2e_wait_new_window 10 "$main")
-    e2e_click_menu_item "$menu" 2 3
-    dialog=$(e2e_find_window URL 2)
-    [ -n "$dialog" ] || return 1
-    e2e_focus "$dialog"
-    xdotool type --delay 2 "$2"
-    xdotool key Return
-    e2e_wait_window_closed "$dialog"
-}
+# Add > File(s): the application's own (non-native) file dialog, with the full path $2 typed
+# into its file name box.
+e2e_add_file() { e2e_add_typed "$1" 0 Open "$2"; }
+
+# Add > URL: the address $2 typed after the "https://" the dialog offers.
+e2e_add_url() { e2e_add_typed "$1" 2 URL "$2"; }
 
 # The file: URL the application hands to xdg-open for local path $1: every byte but the
 # unreserved characters and those a path keeps as they are is percent-encoded.

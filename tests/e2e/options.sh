@@ -43,7 +43,7 @@ write_crlf "$DATA_DIR/Untitled.orvl" "${entries[@]}"
 keep_copy "$DATA_DIR/settings.ini" settings.ini
 e2e_start_app
 main=$(e2e_wait_window 'Default - Tavrin Orvella')
-e2e_add_url "$main" example.org/added || fail 'no "URL" window appeared'
+e2e_add_url "$main" example.org/added
 entries+=(https://example.org/added)
 options=$(e2e_open_options "$main")
 e2e_click_option "$options" chkOpenList

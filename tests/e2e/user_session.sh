@@ -19,12 +19,8 @@ e2e_start_app
 main=$(e2e_wait_window 'Default - Tavrin Orvella')
 e2e_add_file "$main" "$first"
 e2e_add_file "$main" "$second"
-entries=("$first" "$second")
-if e2e_add_url "$main" 'example.org/find?q=two words&n=1,2'; then
-    entries+=('https://example.org/find?q=two words&n=1,2')
-else
-    note 'SKIPPED Add > URL: no "URL" window appeared, this build has no URL dialog'
-fi
+e2e_add_url "$main" 'example.org/find?q=two words&n=1,2'
+entries=("$first" "$second" 'https://example.org/find?q=two words&n=1,2')
 
 e2e_file_menu "$main" Down Down Return
 save_dialog=$(e2e_wait_window 'Save As' 10)

@@ -13,18 +13,23 @@
 
 namespace {
 
-// Closes whichever pop-up menu opens next and tells its name.
-QString closeNextPopup()
+// Closes whichever pop-up menu opens next and records its name; the timer goes with the object, so
+// it never writes into a finished test.
+class NextPopupCloser : public QObject
 {
+public:
+    NextPopupCloser()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                name = menu->objectName();
+                menu->close();
+            }
+        });
+    }
+
     QString name;
-    QTimer::singleShot(0, [&name] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            name = menu->objectName();
-            menu->close();
-        }
-    });
-    return name;
-}
+};
 
 const char *const kEditingControls[] = {"cmdAdd",  "cmdRemove", "cmdRemoveAll", "cmdUp",
                                         "cmdDown", "List1",     "updownDelay"};
@@ -86,9 +91,9 @@ void TestMainWindow::rightPressOpensListMenuWithoutSelecting()
     f.fill({"A", "B", "C"}, 0);
     auto *list = f.child<QListView>("List1");
     const QPoint onC = list->visualRect(f.window->launchList().index(2)).center();
-    const QString &opened = closeNextPopup();
+    const NextPopupCloser popup;
     QTest::mousePress(list->viewport(), Qt::RightButton, {}, onC);
-    QCOMPARE(opened, "mnuRight");
+    QCOMPARE(popup.name, "mnuRight");
     QCOMPARE(f.window->launchList().currentIndex(), 0);
     f.child<QMenu>("mnuRight")->findChild<QAction *>("mnuRemove")->trigger();
     QCOMPARE(f.window->launchList().entries(), (QStringList{"B", "C"}));
@@ -107,11 +112,11 @@ void TestMainWindow::otherPressesOpenNoMenu()
     MainWindowFixture f;
     f.fill({"A", "B"}, -1);
     auto *list = f.child<QListView>("List1");
-    const QString &opened = closeNextPopup();
+    const NextPopupCloser popup;
     QTest::mousePress(list->viewport(), Qt::MouseButton(button), {},
                       list->visualRect(f.window->launchList().index(1)).center());
     QCoreApplication::processEvents();
-    QVERIFY(opened.isEmpty());
+    QVERIFY(popup.name.isEmpty());
 }
 
 void TestMainWindow::clicksAndArrowKeysSetTheCurrentEntry()
@@ -131,9 +136,9 @@ void TestMainWindow::clicksAndArrowKeysSetTheCurrentEntry()
 void TestMainWindow::addButtonOpensAddMenu()
 {
     MainWindowFixture f;
-    const QString &opened = closeNextPopup();
+    const NextPopupCloser popup;
     f.button("cmdAdd")->click();
-    QCOMPARE(opened, "mnuAddOptions");
+    QCOMPARE(popup.name, "mnuAddOptions");
 }
 
 void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation_data()
@@ -365,13 +370,13 @@ void TestMainWindow::popUpsCannotOpenDuringRun()
     f.fill({"A", "B"}, -1);
     f.setDelay(5);
     f.button("cmdOrvella")->click();
-    const QString &opened = closeNextPopup();
+    const NextPopupCloser popup;
     auto *list = f.child<QListView>("List1");
     QTest::mousePress(list->viewport(), Qt::RightButton, {},
                       list->visualRect(f.window->launchList().index(0)).center());
     QTest::mouseClick(f.button("cmdAdd"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QVERIFY(opened.isEmpty());
+    QVERIFY(popup.name.isEmpty());
     QVERIFY(f.child<QAction>("mnuOpen")->isEnabled());
 }
 

@@ -1,11 +1,10 @@
 #include "settings/profile_store.h"
 #include "support/file_helpers.h"
+#include "support/unprivileged_user.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 class TestProfileStore : public QObject
 {
@@ -348,15 +347,17 @@ void TestProfileStore::failedWriteKeepsTheFormerFile()
 
 void TestProfileStore::readOnlyFolderKeepsTheFormerFile()
 {
-    if (::geteuid() == 0)
-        QSKIP("folder permissions do not bind root");
     const QByteArray before("[S]\r\nk=old\r\n");
     QVERIFY(writeBytes(filePath(), before));
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
-
+    bool written = true;
     QString error;
-    const bool written = ProfileStore(filePath()).setValue("S", "k", "new", &error);
-    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        const UnprivilegedUser user({m_dir->path(), filePath()});
+        QVERIFY(user.isReady());
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        written = ProfileStore(filePath()).setValue("S", "k", "new", &error);
+        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());
     QCOMPARE(readBytes(filePath()), before);

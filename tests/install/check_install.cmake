@@ -1,6 +1,6 @@
 # Installs the build in BUILD_DIR below a fresh prefix in WORK_DIR and checks that a Linux desktop
-# finds the program there: the binary, its menu entry (valid, when desktop-file-validate is at
-# hand) and its 48 by 48 icon.
+# finds the program there: the binary, its menu entry, valid for desktop-file-validate, and its 48 by 48
+# icon.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/usr")
@@ -27,14 +27,13 @@ foreach(expected IN ITEMS "Name=Tavrin Orvella" "Exec=orvella" "Icon=orvella" "T
   endif()
 endforeach()
 find_program(validate desktop-file-validate)
-if(validate)
-  execute_process(COMMAND "${validate}" "${entry}" RESULT_VARIABLE result OUTPUT_VARIABLE output
-                  ERROR_VARIABLE output)
-  if(NOT result EQUAL 0 OR output MATCHES "(error|warning):")
-    message(FATAL_ERROR "desktop-file-validate rejects ${entry}:\n${output}")
-  endif()
-else()
-  message(STATUS "desktop-file-validate not found: the menu entry is not validated")
+if(NOT validate)
+  message(FATAL_ERROR "desktop-file-validate is missing: run scripts/setup")
+endif()
+execute_process(COMMAND "${validate}" "${entry}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+                ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR output MATCHES "(error|warning):")
+  message(FATAL_ERROR "desktop-file-validate rejects ${entry}:\n${output}")
 endif()
 
 # A PNG starts with its signature, then the IHDR chunk holding width and height.

@@ -79,7 +79,7 @@ void TestOptionsDialog::layout()
 
     QCOMPARE(d.chkOpenList->text(), QStringLiteral("Auto Open the List upon Application is loaded"));
     QCOMPARE(d.chkAutoClose->text(), QStringLiteral("Auto Close Application after the Operation"));
-    // Design places; a box only grows, up to the right edge, when its caption needs the room.
+    // Design places; a box grows, inside the dialog, where its caption needs the room.
     const QList<QPair<QCheckBox *, QRect>> boxes{{d.chkOpenList, QRect(24, 24, 273, 33)},
                                                  {d.chkAutoClose, QRect(24, 64, 233, 33)}};
     for (const auto &[box, design] : boxes) {
@@ -87,7 +87,8 @@ void TestOptionsDialog::layout()
         QCOMPARE(box->height(), design.height());
         QVERIFY(box->width() >= design.width());
         QVERIFY(box->geometry().right() < d.width());
-        QVERIFY(box->width() == design.width() || box->width() >= qMin(box->sizeHint().width(), d.width() - 24));
+        // Where a font wider than the design's cuts the caption, the box has taken all the room.
+        QVERIFY(box->width() >= box->sizeHint().width() || box->geometry().right() == d.width() - 1);
     }
     QCOMPARE(d.openListValue(), 0);
     QCOMPARE(d.autoCloseValue(), 0);

@@ -23,12 +23,12 @@ private slots:
     void duplicatesKeepTheSelection();
     void nameWithLineBreakIsLeftOutAndToldOnce();
     void fileOf2GBIsAppended();
+    void fullListIsToldOnce_data();
     void fullListIsToldOnce();
 
     void folderCancelAddsNothing();
     void folderAppendedExactlyAsReturned();
     void folderWithLineBreakIsRefused();
-    void folderOnFullListIsToldOnce();
 
 private:
     QString path(const QString &name) const { return QDir::toNativeSeparators(m_dir->filePath(name)); }
@@ -187,25 +187,6 @@ void TestAddEntries::fileOf2GBIsAppended()
     QCOMPARE(m_list.entries(), QStringList{path("big.bin")});
 }
 
-void TestAddEntries::fullListIsToldOnce()
-{
-    createFile("a.txt");
-    createFile("b.txt");
-    createFile("c.txt");
-    QStringList almostFull;
-    for (int i = 1; i < LaunchListModel::kMaxEntries; ++i)
-        almostFull.append(QString::number(i));
-    m_list.replaceAll(almostFull);
-    m_dialogs.fileAnswers = {selectionOf({"a.txt", "b.txt", "c.txt"})};
-
-    AddFileEntries(&m_owner, m_dialogs, m_list, m_messages);
-
-    QCOMPARE(m_list.count(), LaunchListModel::kMaxEntries);
-    QCOMPARE(m_list.entries().last(), path("a.txt"));
-    QCOMPARE(m_messages.shown.size(), 1);
-    QCOMPARE(m_messages.shown.first().owner, &m_owner);
-}
-
 void TestAddEntries::folderCancelAddsNothing()
 {
     m_list.append("kept");
@@ -252,19 +233,38 @@ void TestAddEntries::folderWithLineBreakIsRefused()
     QVERIFY(message.text.contains("/tmp/two\u21b5lines"));
 }
 
-void TestAddEntries::folderOnFullListIsToldOnce()
+void TestAddEntries::fullListIsToldOnce_data()
 {
-    QStringList full;
-    for (int i = 0; i < LaunchListModel::kMaxEntries; ++i)
-        full.append(QString::number(i));
-    m_list.replaceAll(full);
-    m_dialogs.folderAnswers = {"/music"};
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("three files, room for one") << false << 1 << "a.txt";
+    QTest::newRow("a folder, no room") << true << 0 << "";
+}
 
-    AddFolderEntry(&m_owner, m_dialogs, m_list, m_messages);
+void TestAddEntries::fullListIsToldOnce()
+{
+    QFETCH(bool, folder);
+    QFETCH(int, room);
+    QFETCH(QString, added);
+    QStringList filled;
+    for (int i = room; i < LaunchListModel::kMaxEntries; ++i)
+        filled.append(QString::number(i));
+    m_list.replaceAll(filled);
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        createFile(name);
+    m_dialogs.fileAnswers = {selectionOf({"a.txt", "b.txt", "c.txt"})};
+    m_dialogs.folderAnswers = {path("Music")};
+
+    if (folder)
+        AddFolderEntry(&m_owner, m_dialogs, m_list, m_messages);
+    else
+        AddFileEntries(&m_owner, m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.count(), LaunchListModel::kMaxEntries);
-    QCOMPARE(m_list.entries().last(), QString::number(LaunchListModel::kMaxEntries - 1));
+    QCOMPARE(m_list.entries().last(), added.isEmpty() ? filled.last() : path(added));
     QCOMPARE(m_messages.shown.size(), 1);
+    QCOMPARE(m_messages.shown.first().owner, &m_owner);
 }
 
 QTEST_MAIN(TestAddEntries)

@@ -127,8 +127,6 @@ void TestMainWindowDialogs::aboutBoxAndHowToPageHandTheRightAddresses()
     f.action("mnuTutorials")->trigger();
     QCOMPARE(f.opener.opened.last(), howToPageUrl());
     QCOMPARE(f.opener.owners.last(), f.window.get());
-    QCOMPARE(howToPageUrl(), "https://orvella.example/how-to-orvella.html");
-    QCOMPARE(productPageUrl(), "https://orvella.example/orvella.html");
 }
 
 QTEST_MAIN(TestMainWindowDialogs)

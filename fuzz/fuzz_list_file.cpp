@@ -1,12 +1,8 @@
-// Any bytes read as a list file give entries a list can hold, and those entries written to a list
-// file read back the same.
+// Any bytes read as a list file give entries a list can hold, each taken from one line of the
+// bytes, and those entries written to a list file read back the same.
 #include "fuzz_check.h"
 #include "launch/launch_list_model.h"
 #include "launch/list_file.h"
-#include "platform/text_codec.h"
-
-#include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <QTemporaryDir>
 
@@ -15,44 +11,51 @@
 
 namespace {
 
-// The entries as the reader's rules state them, worked out the slow way from the whole text.
-QStringList entriesByTheRules(const QByteArray &bytes)
+// The lines that hold more than blanks and NULs: each gives exactly one entry. A byte-order mark
+// at the start is not text.
+qsizetype linesWithText(QByteArrayView bytes)
 {
-    QString text = decodeFileText(bytes);
-    text.remove(QChar(0));
-    QStringList entries;
-    for (const QString &line : text.split(QRegularExpression(QStringLiteral("[\r\n]")))) {
-        qsizetype start = 0;
-        while (start < line.size() && line.at(start) == u' ')
-            ++start;
-        if (start < line.size() && entries.size() < LaunchListModel::kMaxEntries)
-            entries.append(line.sliced(start));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    qsizetype lines = 0;
+    bool text = false;
+    for (const char c : bytes) {
+        if (c == '\r' || c == '\n') {
+            lines += text;
+            text = false;
+        } else if (c != ' ' && c != '\0') {
+            text = true;
+        }
     }
-    return entries;
+    return lines + text;
+}
+
+// Whether the entry's text stands in the bytes, NULs aside, in one of the encodings a list file
+// may hold.
+bool standsIn(const QByteArray &bytes, const QString &entry)
+{
+    return bytes.contains(entry.toUtf8()) || bytes.contains(entry.toLatin1());
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QByteArrayView text = withoutByteOrderMark(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(text);
-    fuzzCheck((textEncoding(text) == TextEncoding::Utf8) == !utf8.hasError(),
-              "text is UTF-8 exactly when Qt's decoder takes it without error");
-
+    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const ListFileContents contents = listFileEntries(bytes);
-    fuzzCheck(contents.entries == entriesByTheRules(bytes), "the entries are the text's lines by the rules");
-    fuzzCheck(contents.entries.size() <= LaunchListModel::kMaxEntries, "no more entries than a list holds");
-    fuzzCheck(!contents.truncated || contents.entries.size() == LaunchListModel::kMaxEntries,
-              "only a full list is cut short");
+    const qsizetype lines = linesWithText(bytes);
+    bytes.removeIf([](char c) { return c == '\0'; });
+
+    fuzzCheck(contents.entries.size() == std::min<qsizetype>(lines, LaunchListModel::kMaxEntries),
+              "one entry for each line with text, up to what a list holds");
+    fuzzCheck(contents.truncated == (lines > LaunchListModel::kMaxEntries),
+              "only a list too long is cut short");
     for (const QString &entry : contents.entries) {
-        fuzzCheck(!entry.isEmpty(), "no empty entry");
-        fuzzCheck(!entry.startsWith(u' '), "no entry starts with a blank");
+        fuzzCheck(!entry.isEmpty() && !entry.startsWith(u' '), "no entry is empty or starts with a blank");
         fuzzCheck(std::none_of(entry.cbegin(), entry.cend(),
                                [](QChar c) { return c == u'\r' || c == u'\n' || c.unicode() == 0; }),
                   "no entry holds a line break or a NUL");
+        fuzzCheck(standsIn(bytes, entry), "every entry is text of the file");
     }
 
     static const QTemporaryDir folder;

@@ -1,5 +1,5 @@
-#include "launch/launch_list_model.h"
-#include "launch/list_file.h"
+#include "core/launch/launch_list_model.h"
+#include "core/launch/list_file.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 // Reports the processor time a run spends while it waits between two entries. A waiting run
 // only has a timer armed, so this should stay near zero.
-#include "launch/batch_run.h"
-#include "launch/launch_list_model.h"
+#include "core/launch/batch_run.h"
+#include "core/launch/launch_list_model.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -21,7 +21,8 @@ int main(int argc, char *argv[])
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     LaunchListModel list;
     list.replaceAll({"first", "second"});
-    BatchRun run(list, [](const QString &) {}, [] { return 18000; }, 1000);
+    BatchRun run(
+        list, [](const QString &) {}, [] { return 18000; }, 1000);
     run.start();
 
     const double cpuBefore = cpuSeconds();

@@ -13,8 +13,9 @@ int main(int argc, char *argv[])
     QStringListModel model;
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Minimal"));
-    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app,
-                                                                  &QApplication::quit);
+    window.menuBar()
+        ->addMenu(QStringLiteral("&File"))
+        ->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
     auto *list = new QListView(&window);
     list->setModel(&model);
     window.setCentralWidget(list);

@@ -1,8 +1,8 @@
 // Any bytes read as a list file give entries a list can hold, each taken from one line of the
 // bytes, and those entries written to a list file read back the same.
+#include "core/launch/launch_list_model.h"
+#include "core/launch/list_file.h"
 #include "fuzz_check.h"
-#include "launch/launch_list_model.h"
-#include "launch/list_file.h"
 
 #include <QTemporaryDir>
 

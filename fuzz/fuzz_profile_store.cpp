@@ -1,7 +1,7 @@
 // Any bytes as settings.ini: a value is read without fault; a value stored reads back whole, and
 // every other value reads as it did before; a refused write leaves the file as it was.
+#include "core/settings/profile_store.h"
 #include "fuzz_check.h"
-#include "settings/profile_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

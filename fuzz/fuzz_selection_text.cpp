@@ -1,6 +1,6 @@
 // Any selection text: the count and every path agree with the folder-then-names form.
+#include "core/launch/selection_text.h"
 #include "fuzz_check.h"
-#include "ui/selection_text.h"
 
 #include <QDir>
 

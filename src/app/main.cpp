@@ -1,8 +1,8 @@
-#include "platform/entry_opener.h"
-#include "platform/message_box.h"
-#include "platform/qt_file_dialogs.h"
-#include "settings/app_state.h"
+#include "core/settings/app_state.h"
 #include "ui/main_window.h"
+#include "ui/platform/desktop_entry_opener.h"
+#include "ui/platform/qt_file_dialogs.h"
+#include "ui/platform/widget_message_box.h"
 
 #include <QApplication>
 #include <QScreen>

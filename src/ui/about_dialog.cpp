@@ -1,11 +1,11 @@
 #include "ui/about_dialog.h"
 
-#include "platform/entry_opener.h"
+#include "core/help/web_pages.h"
+#include "core/layout/twips.h"
+#include "core/platform/entry_opener.h"
 #include "ui/app_icon.h"
 #include "ui/clickable_area.h"
 #include "ui/dialog_frame.h"
-#include "ui/twips.h"
-#include "ui/web_pages.h"
 
 #include <QLabel>
 #include <QPainter>

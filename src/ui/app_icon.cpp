@@ -1,6 +1,6 @@
 #include "ui/app_icon.h"
 
-#include "ui/web_pages.h"
+#include "core/help/web_pages.h"
 
 #include <QFont>
 #include <QFontMetrics>

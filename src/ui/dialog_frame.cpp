@@ -1,7 +1,7 @@
 #include "ui/dialog_frame.h"
 
+#include "core/layout/twips.h"
 #include "ui/app_icon.h"
-#include "ui/twips.h"
 
 #include <QDialog>
 

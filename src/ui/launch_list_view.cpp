@@ -1,6 +1,6 @@
 #include "ui/launch_list_view.h"
 
-#include "launch/launch_list_model.h"
+#include "core/launch/launch_list_model.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

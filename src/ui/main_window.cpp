@@ -1,17 +1,17 @@
 #include "ui/main_window.h"
 
-#include "launch/append_entries.h"
-#include "platform/entry_opener.h"
-#include "platform/message_box.h"
-#include "settings/options_dialog.h"
-#include "settings/stored_settings.h"
+#include "core/help/web_pages.h"
+#include "core/launch/add_entries.h"
+#include "core/launch/append_entries.h"
+#include "core/platform/entry_opener.h"
+#include "core/platform/message_box.h"
+#include "core/settings/stored_settings.h"
 #include "ui/about_dialog.h"
-#include "ui/add_entries.h"
 #include "ui/app_icon.h"
 #include "ui/launch_list_view.h"
+#include "ui/options_dialog.h"
 #include "ui/up_down_control.h"
 #include "ui/url_dialog.h"
-#include "ui/web_pages.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "launch/batch_run.h"
-#include "launch/launch_list_model.h"
-#include "launch/list_file_commands.h"
-#include "settings/app_state.h"
-#include "settings/settings_file.h"
+#include "core/launch/batch_run.h"
+#include "core/launch/launch_list_model.h"
+#include "core/launch/list_file_commands.h"
+#include "core/settings/app_state.h"
+#include "core/settings/settings_file.h"
 #include "ui/main_window_services.h"
 
 #include <QMainWindow>

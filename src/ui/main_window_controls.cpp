@@ -1,8 +1,8 @@
 #include "ui/main_window.h"
 
+#include "core/layout/resize_layout.h"
 #include "ui/command_button.h"
 #include "ui/launch_list_view.h"
-#include "ui/resize_layout.h"
 #include "ui/up_down_control.h"
 
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "ui/main_window.h"
 
-#include "launch/window_title.h"
-#include "platform/data_folder.h"
-#include "settings/options_dialog.h"
-#include "settings/stored_settings.h"
+#include "core/launch/window_title.h"
+#include "core/platform/data_folder.h"
+#include "core/settings/stored_settings.h"
+#include "ui/options_dialog.h"
 #include "ui/up_down_control.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launch/run_timings.h"
+#include "core/launch/run_timings.h"
 
 class EntryOpener;
 class FileDialogs;

@@ -1,8 +1,8 @@
 #include "ui/url_dialog.h"
 
+#include "core/layout/twips.h"
 #include "ui/command_button.h"
 #include "ui/dialog_frame.h"
-#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/entry_opener.h"
-#include "platform/file_dialogs.h"
-#include "platform/message_box.h"
+#include "core/platform/entry_opener.h"
+#include "core/platform/file_dialogs.h"
+#include "core/platform/message_box.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
+#include "core/help/web_pages.h"
 #include "support/fakes.h"
 #include "ui/about_dialog.h"
 #include "ui/app_icon.h"
 #include "ui/clickable_area.h"
-#include "ui/web_pages.h"
 
 #include <QLabel>
 #include <QScreen>

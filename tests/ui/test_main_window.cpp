@@ -1,6 +1,6 @@
-#include "settings/options_dialog.h"
 #include "support/main_window_fixture.h"
 #include "ui/main_window.h"
+#include "ui/options_dialog.h"
 #include "ui/up_down_control.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
-#include "settings/options_dialog.h"
+#include "core/help/web_pages.h"
 #include "support/main_window_fixture.h"
 #include "support/modal_driver.h"
 #include "ui/about_dialog.h"
 #include "ui/clickable_area.h"
+#include "ui/options_dialog.h"
 #include "ui/url_dialog.h"
-#include "ui/web_pages.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

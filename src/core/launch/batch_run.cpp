@@ -1,0 +1,125 @@
+#include "core/launch/batch_run.h"
+
+#include "core/launch/launch_list_model.h"
+
+#include <algorithm>
+
+BatchRun::BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, int tickMs,
+                   QObject *parent)
+    : QObject(parent), m_list(list), m_open(std::move(opener)), m_delaySeconds(std::move(delaySeconds))
+{
+    m_delayTimer.setObjectName(QStringLiteral("Timer1"));
+    m_delayTimer.setInterval(tickMs);
+    connect(&m_delayTimer, &QTimer::timeout, this, &BatchRun::onTimer1Tick);
+    m_yieldTimer.setSingleShot(true);
+    m_yieldTimer.setInterval(0);
+    connect(&m_yieldTimer, &QTimer::timeout, this, [this] { proceed(Next::OpenEntry); });
+}
+
+bool BatchRun::start()
+{
+    if (m_running || m_list.isEmpty())
+        return false;
+    m_elapsedMs = 0;
+    m_delayMs = m_delaySeconds() * 1000;
+    m_cancelRequested = false;
+    m_delayElapsed = false;
+    m_running = true;
+    m_position = 0;
+    m_lastPosition = m_list.count() - 1;
+    m_heldStep = Next::Nothing;
+    emit started();
+    openEntry();
+    return true;
+}
+
+void BatchRun::openEntry()
+{
+    // The bound taken at the start holds, and an entry beyond the list's current end (the list
+    // was replaced or emptied under the run) is never opened.
+    if (m_cancelRequested || m_position > std::min(m_lastPosition, m_list.count() - 1)) {
+        finish();
+        return;
+    }
+    m_list.setCurrentIndex(m_position);
+    m_open(m_list.entry(m_position));
+    if (m_delaySeconds() == 0 || m_position >= m_list.count() - 1) {
+        afterEntry();
+        return;
+    }
+    m_delayElapsed = false;
+    m_delayTimer.start();
+}
+
+void BatchRun::onTimer1Tick()
+{
+    if (m_cancelRequested)
+        return;
+    m_elapsedMs += 1000;
+    if (m_elapsedMs >= m_delayMs) {
+        m_elapsedMs = 0;
+        m_delayElapsed = true;
+        m_delayTimer.stop();
+        proceed(Next::AfterEntry);
+    }
+}
+
+void BatchRun::afterEntry()
+{
+    if (m_cancelRequested) {
+        finish();
+        return;
+    }
+    ++m_position;
+    m_yieldTimer.start();
+}
+
+void BatchRun::proceed(Next next)
+{
+    if (!m_running)
+        return;
+    if (m_holds > 0) {
+        m_heldStep = next;
+        return;
+    }
+    if (next == Next::OpenEntry)
+        openEntry();
+    else
+        afterEntry();
+}
+
+void BatchRun::cancel()
+{
+    if (!m_running)
+        return;
+    m_cancelRequested = true;
+    m_delayTimer.stop();
+    finish();
+}
+
+void BatchRun::abort()
+{
+    m_running = false;
+    m_delayTimer.stop();
+    m_yieldTimer.stop();
+}
+
+void BatchRun::hold()
+{
+    ++m_holds;
+}
+
+void BatchRun::release()
+{
+    if (m_holds == 0 || --m_holds > 0)
+        return;
+    const Next held = std::exchange(m_heldStep, Next::Nothing);
+    if (held != Next::Nothing)
+        proceed(held);
+}
+
+void BatchRun::finish()
+{
+    abort();
+    emit finished(m_cancelRequested);
+}

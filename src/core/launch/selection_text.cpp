@@ -1,0 +1,34 @@
+#include "core/launch/selection_text.h"
+
+#include <QDir>
+
+int CountSelectedFiles(const QString &selection)
+{
+    const auto nuls = int(selection.count(QChar::Null));
+    return nuls == 0 ? 1 : nuls;
+}
+
+QString SelectedFilePath(const QString &selection, int index)
+{
+    const qsizetype firstNul = selection.indexOf(QChar::Null);
+    if (firstNul < 0)
+        return selection;
+
+    QString path = selection.left(firstNul);
+    if (!path.endsWith(QDir::separator()))
+        path += QDir::separator();
+    if (index < 1)
+        return path;
+
+    qsizetype nameStart = firstNul;
+    for (int i = 1; i < index; ++i) {
+        nameStart = selection.indexOf(QChar::Null, nameStart + 1);
+        if (nameStart < 0)
+            return path;
+    }
+    ++nameStart;
+    qsizetype nameEnd = selection.indexOf(QChar::Null, nameStart);
+    if (nameEnd < 0)
+        nameEnd = selection.size();
+    return path + selection.mid(nameStart, nameEnd - nameStart);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// The URL an entry is opened as: an entry with a scheme of two or more letters is an address,
+// anything else is a local file or folder, made absolute.
+QUrl urlForEntry(const QString &entry);
+
+// Hands an entry to the desktop's "open" action (default application, file manager, browser).
+// The entry is always passed as one argument; the outcome is not reported.
+class EntryOpener
+{
+public:
+    virtual ~EntryOpener() = default;
+    virtual void open(const QString &entry, QWidget *owner) = 0;
+};

@@ -1,0 +1,247 @@
+#include "core/settings/profile_store.h"
+
+#include "core/platform/atomic_file.h"
+#include "core/platform/text_codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+enum class LineKind { Other, Section, Key };
+
+struct ParsedLine
+{
+    LineKind kind = LineKind::Other;
+    QString name;
+    QString value;
+};
+
+ParsedLine parseLine(const QString &line)
+{
+    const QString text = line.trimmed();
+    if (text.isEmpty() || text.startsWith(u';') || text.startsWith(u'#'))
+        return {};
+    if (text.startsWith(u'[')) {
+        const qsizetype close = text.lastIndexOf(u']');
+        if (close < 1)
+            return {};
+        return {LineKind::Section, text.sliced(1, close - 1).trimmed(), {}};
+    }
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 1)
+        return {};
+    QString value = text.sliced(equals + 1).trimmed();
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        value = value.sliced(1, value.size() - 2);
+    return {LineKind::Key, text.first(equals).trimmed(), value};
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The lines of the file; a missing file has none.
+bool readLines(const QString &path, QStringList *lines, QString *error)
+{
+    lines->clear();
+    if (!QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        return false;
+    }
+    *lines = splitTextLines(decodeFileText(file.readAll()));
+    return true;
+}
+
+bool writeLines(const QString &path, const QStringList &lines, QString *error)
+{
+    QByteArray bytes;
+    if (!lines.isEmpty())
+        bytes += byteOrderMarkFor(lines.first());
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return writeFileAtomically(path, bytes, error);
+}
+
+bool holdsLineBreakOrNul(const QString &text)
+{
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
+}
+
+bool validSection(const QString &section, QString *error)
+{
+    if (holdsLineBreakOrNul(section)) {
+        *error = QStringLiteral("a section name must not hold a line break or a NUL character");
+        return false;
+    }
+    if (section.trimmed().isEmpty()) {
+        *error = QStringLiteral("the section name is empty");
+        return false;
+    }
+    return true;
+}
+
+bool validKey(const QString &key, QString *error)
+{
+    if (holdsLineBreakOrNul(key)) {
+        *error = QStringLiteral("a key name must not hold a line break or a NUL character");
+        return false;
+    }
+    const QString name = key.trimmed();
+    if (name.isEmpty()) {
+        *error = QStringLiteral("the key name is empty");
+        return false;
+    }
+    // Such a name would read back as a comment, a section header or a different key.
+    if (name.contains(u'=') || name.startsWith(u';') || name.startsWith(u'#') || name.startsWith(u'[')) {
+        *error = QStringLiteral("the key name \"%1\" cannot be stored in an INI file").arg(name);
+        return false;
+    }
+    return true;
+}
+
+// Blanks around a value and one pair of matching quotes are dropped on reading; quoting such a
+// value keeps it whole.
+QString storedForm(const QString &value)
+{
+    const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+                        value.back() == value.front();
+    if (quoted || value != value.trimmed())
+        return u'"' + value + u'"';
+    return value;
+}
+
+qsizetype findSection(const QStringList &lines, const QString &section, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < lines.size(); ++i) {
+        const ParsedLine parsed = parseLine(lines.at(i));
+        if (parsed.kind == LineKind::Section && sameName(parsed.name, section))
+            return i;
+    }
+    return -1;
+}
+
+// The line after the section's last line: the next section header or the end of the file.
+qsizetype sectionEnd(const QStringList &lines, qsizetype header)
+{
+    for (qsizetype i = header + 1; i < lines.size(); ++i) {
+        if (parseLine(lines.at(i)).kind == LineKind::Section)
+            return i;
+    }
+    return lines.size();
+}
+
+qsizetype findKey(const QStringList &lines, qsizetype header, const QString &key,
+                  QString *storedName = nullptr)
+{
+    const qsizetype end = sectionEnd(lines, header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const ParsedLine parsed = parseLine(lines.at(i));
+        if (parsed.kind == LineKind::Key && sameName(parsed.name, key)) {
+            if (storedName)
+                *storedName = parsed.name;
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+ProfileStore::ProfileStore(QString path) : m_path(std::move(path)) {}
+
+QString ProfileStore::value(const QString &section, const QString &key) const
+{
+    QStringList lines;
+    QString error;
+    if (!readLines(m_path, &lines, &error))
+        return {};
+    const qsizetype header = findSection(lines, section.trimmed());
+    if (header < 0)
+        return {};
+    const qsizetype line = findKey(lines, header, key.trimmed());
+    return line < 0 ? QString() : parseLine(lines.at(line)).value;
+}
+
+bool ProfileStore::setValue(const QString &section, const QString &key, const QString &value, QString *error)
+{
+    QString ignored;
+    QString &reason = error ? *error : ignored;
+    if (!validSection(section, &reason) || !validKey(key, &reason))
+        return false;
+    if (holdsLineBreakOrNul(value)) {
+        reason = QStringLiteral("a value must not hold a line break or a NUL character");
+        return false;
+    }
+    QStringList lines;
+    if (!readLines(m_path, &lines, &reason))
+        return false;
+
+    const QString sectionName = section.trimmed();
+    const QString keyName = key.trimmed();
+    const qsizetype header = findSection(lines, sectionName);
+    if (header < 0) {
+        lines.append(u'[' + sectionName + u']');
+        lines.append(keyName + u'=' + storedForm(value));
+        return writeLines(m_path, lines, &reason);
+    }
+    QString storedName;
+    const qsizetype line = findKey(lines, header, keyName, &storedName);
+    if (line >= 0) {
+        lines[line] = storedName + u'=' + storedForm(value);
+        return writeLines(m_path, lines, &reason);
+    }
+    // After the section's last key, so comments in front of the next section stay with it.
+    qsizetype insertAt = header + 1;
+    const qsizetype end = sectionEnd(lines, header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        if (parseLine(lines.at(i)).kind == LineKind::Key)
+            insertAt = i + 1;
+    }
+    lines.insert(insertAt, keyName + u'=' + storedForm(value));
+    return writeLines(m_path, lines, &reason);
+}
+
+bool ProfileStore::removeKey(const QString &section, const QString &key, QString *error)
+{
+    QString ignored;
+    QString &reason = error ? *error : ignored;
+    QStringList lines;
+    if (!readLines(m_path, &lines, &reason))
+        return false;
+    const qsizetype header = findSection(lines, section.trimmed());
+    if (header < 0)
+        return true;
+    const qsizetype line = findKey(lines, header, key.trimmed());
+    if (line < 0)
+        return true;
+    lines.removeAt(line);
+    return writeLines(m_path, lines, &reason);
+}
+
+bool ProfileStore::removeSection(const QString &section, QString *error)
+{
+    QString ignored;
+    QString &reason = error ? *error : ignored;
+    QStringList lines;
+    if (!readLines(m_path, &lines, &reason))
+        return false;
+    const QString name = section.trimmed();
+    qsizetype header = findSection(lines, name);
+    if (header < 0)
+        return true;
+    // A section that appears more than once goes as a whole, so no later copy of it reads back.
+    while (header >= 0) {
+        lines.remove(header, sectionEnd(lines, header) - header);
+        header = findSection(lines, name, header);
+    }
+    return writeLines(m_path, lines, &reason);
+}

@@ -1,8 +1,0 @@
-#include "platform/entry_opener.h"
-
-#include <QDesktopServices>
-
-void DesktopEntryOpener::open(const QString &entry, QWidget *)
-{
-    QDesktopServices::openUrl(urlForEntry(entry));
-}

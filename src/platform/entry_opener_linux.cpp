@@ -1,9 +1,0 @@
-#include "platform/entry_opener.h"
-
-#include <QProcess>
-
-void DesktopEntryOpener::open(const QString &entry, QWidget *)
-{
-    // xdg-open gets the URL as its single argument: no shell ever sees the entry.
-    QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromUtf8(urlForEntry(entry).toEncoded())});
-}

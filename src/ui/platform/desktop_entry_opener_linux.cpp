@@ -1,0 +1,9 @@
+#include "ui/platform/desktop_entry_opener.h"
+
+#include <QProcess>
+
+void DesktopEntryOpener::open(const QString &entry, QWidget *)
+{
+    // xdg-open gets the URL as its single argument: no shell ever sees the entry.
+    QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromUtf8(urlForEntry(entry).toEncoded())});
+}

@@ -1,0 +1,8 @@
+#include "ui/platform/desktop_entry_opener.h"
+
+#include <QDesktopServices>
+
+void DesktopEntryOpener::open(const QString &entry, QWidget *)
+{
+    QDesktopServices::openUrl(urlForEntry(entry));
+}

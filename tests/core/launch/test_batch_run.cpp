@@ -1,0 +1,235 @@
+#include "core/launch/batch_run.h"
+#include "core/launch/launch_list_model.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A run whose delay timer never fires by itself: the test delivers every tick.
+struct RunFixture
+{
+    explicit RunFixture(const QStringList &entries, int delaySeconds) : delay(delaySeconds)
+    {
+        list.replaceAll(entries);
+    }
+    void tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            run.onTimer1Tick();
+    }
+    // Lets the run's pending step (the return to the event loop after an entry) happen.
+    void settle() { QCoreApplication::processEvents(); }
+
+    LaunchListModel list;
+    QStringList opened;
+    int delay;
+    BatchRun run{list, [this](const QString &entry) { opened.append(entry); }, [this] { return delay; },
+                 24 * 3600 * 1000};
+    QSignalSpy finished{&run, &BatchRun::finished};
+};
+
+bool finishedCancelled(const QSignalSpy &spy)
+{
+    return spy.size() == 1 && spy.first().first().toBool();
+}
+
+} // namespace
+
+class TestBatchRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensInOrderWithoutWaitingAtDelayZero();
+    void waitsTheDelayInTicksBetweenEntries();
+    void singleEntryEndsWithoutWaiting();
+    void cancelDuringWaitStopsBeforeNextEntry();
+    void cancelRightAfterAnEntryOpensNothingMore();
+    void ticksAfterCancelChangeNothing();
+    void startDuringRunIsDropped();
+    void emptyListDoesNotStart();
+    void listEmptiedDuringRunOpensNothingBeyondItsEnd();
+    void listReplacedDuringRunKeepsTheStartBound();
+    void entryAppendedDuringWaitIsNotOpened();
+    void holdKeepsTheRunUntilReleased();
+    void abortEndsSilently();
+};
+
+void TestBatchRun::opensInOrderWithoutWaitingAtDelayZero()
+{
+    RunFixture f({"A", "B", "C"}, 0);
+    QVERIFY(f.run.start());
+    QCOMPARE(f.opened, QStringList{"A"});
+    QVERIFY(!f.run.isWaiting());
+    QTRY_COMPARE(f.finished.size(), 1);
+    QCOMPARE(f.opened, (QStringList{"A", "B", "C"}));
+    QCOMPARE(f.finished.first().first().toBool(), false);
+    QCOMPARE(f.list.currentIndex(), 2);
+    QVERIFY(!f.run.isRunning());
+}
+
+void TestBatchRun::waitsTheDelayInTicksBetweenEntries()
+{
+    RunFixture f({"A", "B", "C"}, 2);
+    f.run.start();
+    QCOMPARE(f.run.delayMs(), 2000);
+    QCOMPARE(f.opened, QStringList{"A"});
+    QVERIFY(f.run.isWaiting());
+    f.tick();
+    f.settle();
+    QCOMPARE(f.opened, QStringList{"A"});
+    QCOMPARE(f.run.elapsedMs(), 1000);
+    f.tick();
+    QVERIFY(f.run.delayElapsed());
+    QCOMPARE(f.run.elapsedMs(), 0);
+    f.settle();
+    QCOMPARE(f.opened, (QStringList{"A", "B"}));
+    QCOMPARE(f.list.currentIndex(), 1);
+    f.tick(2);
+    f.settle();
+    QCOMPARE(f.opened, (QStringList{"A", "B", "C"}));
+    QVERIFY(!f.run.isWaiting());
+    f.settle();
+    QCOMPARE(f.finished.size(), 1);
+}
+
+void TestBatchRun::singleEntryEndsWithoutWaiting()
+{
+    RunFixture f({"A"}, 5);
+    f.run.start();
+    QVERIFY(!f.run.isWaiting());
+    f.settle();
+    QCOMPARE(f.finished.size(), 1);
+    QCOMPARE(f.opened, QStringList{"A"});
+}
+
+void TestBatchRun::cancelDuringWaitStopsBeforeNextEntry()
+{
+    RunFixture f({"A", "B", "C", "D"}, 10);
+    f.run.start();
+    f.tick(10);
+    f.settle();
+    QCOMPARE(f.opened, (QStringList{"A", "B"}));
+    f.tick(3);
+    f.run.cancel();
+    QVERIFY(finishedCancelled(f.finished));
+    QVERIFY(!f.run.isWaiting());
+    f.tick(10);
+    f.settle();
+    QCOMPARE(f.opened, (QStringList{"A", "B"}));
+    QCOMPARE(f.list.currentIndex(), 1);
+}
+
+void TestBatchRun::cancelRightAfterAnEntryOpensNothingMore()
+{
+    RunFixture f({"A", "B", "C"}, 0);
+    f.run.start();
+    f.run.cancel();
+    f.settle();
+    QCOMPARE(f.opened, QStringList{"A"});
+    QVERIFY(finishedCancelled(f.finished));
+}
+
+void TestBatchRun::ticksAfterCancelChangeNothing()
+{
+    RunFixture f({"A", "B"}, 3);
+    f.run.start();
+    f.tick();
+    f.run.cancel();
+    QVERIFY(f.run.cancelRequested());
+    const int elapsed = f.run.elapsedMs();
+    f.tick(5);
+    QCOMPARE(f.run.elapsedMs(), elapsed);
+}
+
+void TestBatchRun::startDuringRunIsDropped()
+{
+    RunFixture f({"A", "B"}, 1);
+    f.run.start();
+    QVERIFY(!f.run.start());
+    QCOMPARE(f.opened, QStringList{"A"});
+    f.tick();
+    f.settle();
+    f.settle();
+    QCOMPARE(f.opened, (QStringList{"A", "B"}));
+    QCOMPARE(f.finished.size(), 1);
+}
+
+void TestBatchRun::emptyListDoesNotStart()
+{
+    RunFixture f({}, 0);
+    QSignalSpy started(&f.run, &BatchRun::started);
+    QVERIFY(!f.run.start());
+    QCOMPARE(started.size(), 0);
+    QVERIFY(!f.run.isRunning());
+}
+
+void TestBatchRun::listEmptiedDuringRunOpensNothingBeyondItsEnd()
+{
+    RunFixture f({"A", "B", "C"}, 1);
+    f.run.start();
+    f.list.clear();
+    f.tick();
+    f.settle();
+    QCOMPARE(f.opened, QStringList{"A"});
+    QCOMPARE(f.finished.size(), 1);
+    QCOMPARE(f.list.currentIndex(), -1);
+}
+
+void TestBatchRun::listReplacedDuringRunKeepsTheStartBound()
+{
+    RunFixture f({"A", "B", "C"}, 1);
+    f.run.start();
+    f.list.replaceAll({"W", "X", "Y", "Z"});
+    for (int i = 0; i < 4; ++i) {
+        f.tick();
+        f.settle();
+    }
+    QCOMPARE(f.opened, (QStringList{"A", "X", "Y"}));
+    QCOMPARE(f.finished.size(), 1);
+}
+
+void TestBatchRun::entryAppendedDuringWaitIsNotOpened()
+{
+    RunFixture f({"A", "B"}, 3);
+    f.run.start();
+    f.list.append("X");
+    f.tick(3);
+    f.settle();
+    QCOMPARE(f.opened, (QStringList{"A", "B"}));
+    QVERIFY2(f.run.isWaiting(), "B is no longer the last entry, so a wait follows it");
+    f.tick(3);
+    f.settle();
+    QCOMPARE(f.opened, (QStringList{"A", "B"}));
+    QCOMPARE(f.finished.size(), 1);
+}
+
+void TestBatchRun::holdKeepsTheRunUntilReleased()
+{
+    RunFixture f({"A", "B"}, 2);
+    f.run.start();
+    {
+        RunHold hold(f.run);
+        f.tick(2);
+        f.settle();
+        QVERIFY(f.run.delayElapsed());
+        QCOMPARE(f.opened, QStringList{"A"});
+    }
+    f.settle();
+    QCOMPARE(f.opened, (QStringList{"A", "B"}));
+}
+
+void TestBatchRun::abortEndsSilently()
+{
+    RunFixture f({"A", "B"}, 0);
+    f.run.start();
+    f.run.abort();
+    f.settle();
+    QCOMPARE(f.opened, QStringList{"A"});
+    QCOMPARE(f.finished.size(), 0);
+    QVERIFY(!f.run.isRunning());
+}
+
+QTEST_GUILESS_MAIN(TestBatchRun)
+#include "test_batch_run.moc"

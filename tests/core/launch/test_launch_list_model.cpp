@@ -1,0 +1,175 @@
+#include "core/launch/launch_list_model.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestLaunchListModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void operations_data();
+    void operations();
+    void appendBeyondCapIsRefused();
+    void replaceAllTakesNoMoreThanCap();
+    void rowSignalsReachViews();
+    void shownTextIsCappedButEntryIsWhole_data();
+    void shownTextIsCappedButEntryIsWhole();
+};
+
+// Each step: "remove", "removeAll", "up", "down", "append X", "insert N X" or "remove N".
+static void applyStep(LaunchListModel &list, const QString &step)
+{
+    const QStringList words = step.split(' ');
+    const QString &op = words.first();
+    if (op == "remove" && words.size() == 1)
+        list.RemoveSelectedEntry();
+    else if (op == "remove")
+        list.removeAt(words.at(1).toInt());
+    else if (op == "removeAll")
+        list.RemoveAllEntries();
+    else if (op == "up")
+        list.MoveEntryUp();
+    else if (op == "down")
+        list.MoveEntryDown();
+    else if (op == "append")
+        list.append(words.at(1));
+    else if (op == "insert")
+        list.insert(words.at(1).toInt(), words.at(2));
+    else
+        QFAIL(qPrintable("unknown step " + step));
+}
+
+void TestLaunchListModel::operations_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("expectedCurrent");
+
+    const QStringList abc{"A", "B", "C"};
+    QTest::newRow("remove middle selects the one before")
+        << abc << 1 << QStringList{"remove"} << QStringList{"A", "C"} << 0;
+    QTest::newRow("remove first selects the new first")
+        << abc << 0 << QStringList{"remove"} << QStringList{"B", "C"} << 0;
+    QTest::newRow("remove last selects the one before")
+        << abc << 2 << QStringList{"remove"} << QStringList{"A", "B"} << 1;
+    QTest::newRow("remove only entry, then again")
+        << QStringList{"A"} << 0 << QStringList{"remove", "remove"} << QStringList{} << -1;
+    QTest::newRow("remove a duplicate keeps the other")
+        << QStringList{"A", "B", "A"} << 2 << QStringList{"remove"} << QStringList{"A", "B"} << 1;
+    QTest::newRow("nothing current: remove, up, down do nothing")
+        << QStringList{"A", "B"} << -1 << QStringList{"remove", "up", "down"} << QStringList{"A", "B"} << -1;
+    QTest::newRow("up from the last") << abc << 2 << QStringList{"up"} << QStringList{"A", "C", "B"} << 1;
+    QTest::newRow("up twice") << abc << 2 << QStringList{"up", "up"} << QStringList{"C", "A", "B"} << 0;
+    QTest::newRow("up at the top does nothing")
+        << abc << 2 << QStringList{"up", "up", "up"} << QStringList{"C", "A", "B"} << 0;
+    QTest::newRow("down") << abc << 0 << QStringList{"down"} << QStringList{"B", "A", "C"} << 1;
+    QTest::newRow("down at the bottom does nothing")
+        << abc << 0 << QStringList{"down", "down", "down"} << QStringList{"B", "C", "A"} << 2;
+    QTest::newRow("up among equal entries")
+        << QStringList{"A", "A"} << 1 << QStringList{"up"} << QStringList{"A", "A"} << 0;
+    QTest::newRow("remove all") << abc << 1 << QStringList{"removeAll"} << QStringList{} << -1;
+    QTest::newRow("remove all on an empty list")
+        << QStringList{} << -1 << QStringList{"removeAll"} << QStringList{} << -1;
+    QTest::newRow("append keeps the current entry")
+        << QStringList{"A", "B"} << 0 << QStringList{"append X"} << QStringList{"A", "B", "X"} << 0;
+    QTest::newRow("append to an empty list selects nothing")
+        << QStringList{} << -1 << QStringList{"append X"} << QStringList{"X"} << -1;
+    QTest::newRow("insert before the current shifts it")
+        << abc << 1 << QStringList{"insert 0 X"} << QStringList{"X", "A", "B", "C"} << 2;
+    QTest::newRow("insert at the current shifts it")
+        << abc << 1 << QStringList{"insert 1 X"} << QStringList{"A", "X", "B", "C"} << 2;
+    QTest::newRow("insert after the current keeps it")
+        << abc << 1 << QStringList{"insert 2 X"} << QStringList{"A", "B", "X", "C"} << 1;
+    QTest::newRow("removing before the current shifts it")
+        << abc << 2 << QStringList{"remove 0"} << QStringList{"B", "C"} << 1;
+    QTest::newRow("removing the current leaves none")
+        << abc << 1 << QStringList{"remove 1"} << QStringList{"A", "C"} << -1;
+    QTest::newRow("removing after the current keeps it")
+        << abc << 0 << QStringList{"remove 2"} << QStringList{"A", "B"} << 0;
+}
+
+void TestLaunchListModel::operations()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, current);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    QFETCH(int, expectedCurrent);
+
+    LaunchListModel list;
+    list.replaceAll(entries);
+    list.setCurrentIndex(current);
+    for (const QString &step : steps)
+        applyStep(list, step);
+
+    QCOMPARE(list.entries(), expected);
+    QCOMPARE(list.currentIndex(), expectedCurrent);
+    QCOMPARE(list.rowCount(), expected.size());
+}
+
+void TestLaunchListModel::appendBeyondCapIsRefused()
+{
+    LaunchListModel list;
+    list.replaceAll(QStringList(LaunchListModel::kMaxEntries - 1, "x"));
+    QVERIFY(list.append("last"));
+    QVERIFY(list.isFull());
+    QVERIFY(!list.append("one too many"));
+    QCOMPARE(list.count(), LaunchListModel::kMaxEntries);
+    QCOMPARE(list.entry(list.count() - 1), "last");
+}
+
+void TestLaunchListModel::replaceAllTakesNoMoreThanCap()
+{
+    LaunchListModel list;
+    list.append("old");
+    list.setCurrentIndex(0);
+    list.replaceAll(QStringList(LaunchListModel::kMaxEntries + 5, "x"));
+    QCOMPARE(list.count(), LaunchListModel::kMaxEntries);
+    QCOMPARE(list.currentIndex(), -1);
+}
+
+void TestLaunchListModel::rowSignalsReachViews()
+{
+    LaunchListModel list;
+    list.replaceAll({"A", "B"});
+    list.setCurrentIndex(1);
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    QSignalSpy current(&list, &LaunchListModel::currentIndexChanged);
+    list.MoveEntryUp();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(list.data(list.index(0)).toString(), "B");
+    QCOMPARE(current.size(), 1);
+    QCOMPARE(current.first().first().toInt(), 0);
+}
+
+void TestLaunchListModel::shownTextIsCappedButEntryIsWhole_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+
+    const int cap = LaunchListModel::kMaxShownLength;
+    const QString atCap = "/files/" + QString(cap - 7, u'a');
+    QTest::newRow("short") << "/files/a.txt"
+                           << "/files/a.txt";
+    QTest::newRow("at the cap") << atCap << atCap;
+    QTest::newRow("one huge line") << atCap + QString(1'000'000, u'b') << atCap;
+}
+
+// A list file of one huge line must not make every paint lay out the whole line, but the run
+// and the saved file still take the entry as it was read.
+void TestLaunchListModel::shownTextIsCappedButEntryIsWhole()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    LaunchListModel list;
+    list.append(entry);
+    QCOMPARE(list.data(list.index(0)).toString(), shown);
+    QCOMPARE(list.entry(0), entry);
+    QCOMPARE(list.entries(), QStringList{entry});
+}
+
+QTEST_GUILESS_MAIN(TestLaunchListModel)
+#include "test_launch_list_model.moc"

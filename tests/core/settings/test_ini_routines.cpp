@@ -1,0 +1,163 @@
+#include "core/settings/ini_routines.h"
+#include "support/fakes.h"
+#include "support/file_helpers.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestIniRoutines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void fileNotFound_data();
+    void fileNotFound();
+
+    void missingSectionOrKeyReadsEmpty();
+    void valuesReadBackWhole();
+    void addToIniAddsAndReplaces();
+    void deleteKeyValueAddsAnEmptyKey();
+    void deletingMissingNamesChangesNothing();
+    void deleteSectionAndKey();
+
+private:
+    QString iniPath() const { return m_dir->filePath("test.ini"); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RecordingMessageBox m_messages;
+};
+
+void TestIniRoutines::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_messages.shown.clear();
+}
+
+void TestIniRoutines::fileNotFound_data()
+{
+    QTest::addColumn<QString>("routine");
+    QTest::addColumn<QString>("kind");
+
+    for (const char *routine : {"GetKeyVal", "AddToINI", "DeleteSection", "DeleteKey", "DeleteKeyValue"}) {
+        for (const char *kind : {"missing", "hidden", "folder"})
+            QTest::addRow("%s, %s", routine, kind) << QString(routine) << QString(kind);
+    }
+}
+
+void TestIniRoutines::fileNotFound()
+{
+    QFETCH(QString, routine);
+    QFETCH(QString, kind);
+
+    const QByteArray content("[S]\r\nk=stored\r\n");
+    QString path = iniPath();
+    if (kind == "hidden") {
+        path = m_dir->filePath(".hidden.ini");
+        QVERIFY(writeBytes(path, content));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir("test.ini"));
+    }
+
+    IniRoutines ini(m_messages);
+    QString read = "not called";
+    bool written = true;
+    if (routine == "GetKeyVal")
+        read = ini.GetKeyVal(path, "S", "k");
+    else if (routine == "AddToINI")
+        written = ini.AddToINI(path, "S", "k", "new");
+    else if (routine == "DeleteSection")
+        written = ini.DeleteSection(path, "S");
+    else if (routine == "DeleteKey")
+        written = ini.DeleteKey(path, "S", "k");
+    else
+        written = ini.DeleteKeyValue(path, "S", "k");
+
+    QCOMPARE(m_messages.shown.size(), 1);
+    const RecordingMessageBox::Shown &shown = m_messages.shown.first();
+    QCOMPARE(shown.owner, nullptr);
+    QCOMPARE(shown.text,
+             "File not found: " + path + "\r\nPlease refer to code in function '" + routine + "'");
+    QCOMPARE(shown.title, QString("INI file not found"));
+    QCOMPARE(shown.icon, MessageBox::Icon::Exclamation);
+
+    if (routine == "GetKeyVal")
+        QCOMPARE(read, QString());
+    else
+        QVERIFY(!written);
+    if (kind == "missing")
+        QVERIFY(!QFileInfo::exists(path));
+    else if (kind == "hidden")
+        QCOMPARE(readBytes(path), content);
+    else
+        QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestIniRoutines::missingSectionOrKeyReadsEmpty()
+{
+    QVERIFY(writeBytes(iniPath(), "[S]\r\nk=1\r\n"));
+    IniRoutines ini(m_messages);
+    QCOMPARE(ini.GetKeyVal(iniPath(), "Other", "k"), QString());
+    QCOMPARE(ini.GetKeyVal(iniPath(), "S", "other"), QString());
+    QCOMPARE(ini.GetKeyVal(iniPath(), "s", "K"), QString("1"));
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+void TestIniRoutines::valuesReadBackWhole()
+{
+    const QString value = QString(300, u'v') + u'!';
+    QVERIFY(writeBytes(iniPath(), ""));
+    IniRoutines ini(m_messages);
+    QVERIFY(ini.AddToINI(iniPath(), "S", "k", value));
+    QCOMPARE(ini.GetKeyVal(iniPath(), "S", "k"), value);
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+void TestIniRoutines::addToIniAddsAndReplaces()
+{
+    QVERIFY(writeBytes(iniPath(), "; keep\r\n[S]\r\nk=1\r\n"));
+    IniRoutines ini(m_messages);
+    QVERIFY(ini.AddToINI(iniPath(), "S", "k", "2"));
+    QVERIFY(ini.AddToINI(iniPath(), "T", "j", "3"));
+    QCOMPARE(readBytes(iniPath()), QByteArray("; keep\r\n[S]\r\nk=2\r\n[T]\r\nj=3\r\n"));
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+void TestIniRoutines::deleteKeyValueAddsAnEmptyKey()
+{
+    QVERIFY(writeBytes(iniPath(), "[S]\r\nk=1\r\n"));
+    IniRoutines ini(m_messages);
+    QVERIFY(ini.DeleteKeyValue(iniPath(), "S", "k"));
+    QVERIFY(ini.DeleteKeyValue(iniPath(), "S", "new"));
+    QVERIFY(ini.DeleteKeyValue(iniPath(), "T", "other"));
+    QCOMPARE(readBytes(iniPath()), QByteArray("[S]\r\nk=\r\nnew=\r\n[T]\r\nother=\r\n"));
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+void TestIniRoutines::deletingMissingNamesChangesNothing()
+{
+    const QByteArray content("[S]\nk=1\n");
+    QVERIFY(writeBytes(iniPath(), content));
+    IniRoutines ini(m_messages);
+    QVERIFY(ini.DeleteSection(iniPath(), "T"));
+    QVERIFY(ini.DeleteKey(iniPath(), "S", "j"));
+    QVERIFY(ini.DeleteKey(iniPath(), "T", "k"));
+    QCOMPARE(readBytes(iniPath()), content);
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+void TestIniRoutines::deleteSectionAndKey()
+{
+    QVERIFY(writeBytes(iniPath(), "[S]\r\nk=1\r\nj=2\r\n[T]\r\nx=3\r\n"));
+    IniRoutines ini(m_messages);
+    QVERIFY(ini.DeleteKey(iniPath(), "S", "K"));
+    QVERIFY(ini.DeleteSection(iniPath(), "t"));
+    QCOMPARE(readBytes(iniPath()), QByteArray("[S]\r\nj=2\r\n"));
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestIniRoutines)
+#include "test_ini_routines.moc"

@@ -1,0 +1,380 @@
+#include "core/settings/profile_store.h"
+#include "support/file_helpers.h"
+#include "support/unprivileged_user.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestProfileStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void reads_data();
+    void reads();
+    void missingFileReadsEmptyAndStaysMissing();
+
+    void firstWriteCreatesTheFile();
+    void changes_data();
+    void changes();
+    void valuesReadBackWhole_data();
+    void valuesReadBackWhole();
+
+    void refusesTextThatBreaksTheFile_data();
+    void refusesTextThatBreaksTheFile();
+    void removingMissingNamesChangesNothing();
+    void failedWriteKeepsTheFormerFile();
+    void readOnlyFolderKeepsTheFormerFile();
+    void missingFolderIsReported();
+
+private:
+    QString filePath() const { return m_dir->filePath("settings.ini"); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestProfileStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestProfileStore::reads_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("names in any letter case") << QByteArray("[OPTIONS]\r\nCHKOPENLIST=0\r\n") << "Options"
+                                              << "chkOpenList"
+                                              << "0";
+    QTest::newRow("blanks around names, = and value")
+        << QByteArray("  [ Options ]  \r\n\t chkOpenList \t=   1  \r\n") << "Options"
+        << "chkOpenList"
+        << "1";
+    QTest::newRow("blanks around the asked names")
+        << QByteArray("[Options]\r\nchkOpenList=1\r\n") << " Options "
+        << " chkOpenList"
+        << "1";
+    QTest::newRow("double quotes dropped") << QByteArray("[S]\r\nk=\"  a b  \"\r\n") << "S"
+                                           << "k"
+                                           << "  a b  ";
+    QTest::newRow("single quotes dropped") << QByteArray("[S]\r\nk='x'\r\n") << "S"
+                                           << "k"
+                                           << "x";
+    QTest::newRow("quotes that do not match kept") << QByteArray("[S]\r\nk=\"x'\r\n") << "S"
+                                                   << "k"
+                                                   << "\"x'";
+    QTest::newRow("a lone quote kept") << QByteArray("[S]\r\nk=\"\r\n") << "S"
+                                       << "k"
+                                       << "\"";
+    QTest::newRow("equals sign inside the value") << QByteArray("[S]\r\nk=a=b\r\n") << "S"
+                                                  << "k"
+                                                  << "a=b";
+    QTest::newRow("empty value") << QByteArray("[S]\r\nk=\r\n") << "S"
+                                 << "k"
+                                 << "";
+    QTest::newRow("LF line ends") << QByteArray("[A]\nk=1\n[S]\nk=2\n") << "S"
+                                  << "k"
+                                  << "2";
+    QTest::newRow("CR line ends") << QByteArray("[A]\rk=1\r[S]\rk=2\r") << "S"
+                                  << "k"
+                                  << "2";
+    QTest::newRow("no line end at the end") << QByteArray("[S]\r\nk=v") << "S"
+                                            << "k"
+                                            << "v";
+    QTest::newRow("commented-out key") << QByteArray("[S]\r\n;k=1\r\n#k=2\r\n") << "S"
+                                       << "k"
+                                       << "";
+    QTest::newRow("key of another section") << QByteArray("[A]\r\nk=1\r\n[S]\r\nj=2\r\n") << "S"
+                                            << "k"
+                                            << "";
+    QTest::newRow("missing section") << QByteArray("[A]\r\nk=1\r\n") << "S"
+                                     << "k"
+                                     << "";
+    QTest::newRow("first of two sections of one name") << QByteArray("[S]\r\nk=1\r\n[s]\r\nk=2\r\n") << "S"
+                                                       << "k"
+                                                       << "1";
+    QTest::newRow("UTF-8 text") << QByteArray("[S]\r\nk=caf\xC3\xA9\r\n") << "S"
+                                << "k"
+                                << "café";
+    QTest::newRow("legacy 8-bit text") << QByteArray("[S]\r\nk=caf\xE9\r\n") << "S"
+                                       << "k"
+                                       << "café";
+    QTest::newRow("byte-order mark before the first section")
+        << QByteArray("\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S"
+        << "k"
+        << "v";
+    QTest::newRow("a second byte-order mark is text, not a blank")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S"
+        << "k"
+        << "";
+    const QString longValue = QString(300, u'x') + u'y';
+    QTest::newRow("long value whole") << ("[S]\r\nk=" + longValue.toUtf8() + "\r\n") << "S"
+                                      << "k" << longValue;
+}
+
+void TestProfileStore::reads()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    QVERIFY(writeBytes(filePath(), content));
+    QCOMPARE(ProfileStore(filePath()).value(section, key), expected);
+}
+
+void TestProfileStore::missingFileReadsEmptyAndStaysMissing()
+{
+    ProfileStore store(filePath());
+    QCOMPARE(store.value("Options", "chkOpenList"), QString());
+    QVERIFY(store.removeKey("Options", "chkOpenList"));
+    QVERIFY(store.removeSection("Options"));
+    QVERIFY(!QFile::exists(filePath()));
+}
+
+void TestProfileStore::firstWriteCreatesTheFile()
+{
+    ProfileStore store(filePath());
+    QString error;
+    QVERIFY(store.setValue("Options", "chkOpenList", "1", &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(readBytes(filePath()), QByteArray("[Options]\r\nchkOpenList=1\r\n"));
+    QCOMPARE(store.value("options", "CHKOPENLIST"), QString("1"));
+}
+
+void TestProfileStore::changes_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("replace keeps every other line")
+        << QByteArray("; written by hand\r\n[Options]\r\nchkOpenList=1\r\n; note\r\nchkAutoClose=1\r\n\r\n"
+                      "[Unknown]\r\nx = y\r\n")
+        << "set"
+        << "Options"
+        << "chkOpenList"
+        << "0"
+        << QByteArray("; written by hand\r\n[Options]\r\nchkOpenList=0\r\n; note\r\nchkAutoClose=1\r\n\r\n"
+                      "[Unknown]\r\nx = y\r\n");
+    QTest::newRow("replace in another letter case keeps the stored name")
+        << QByteArray("[options]\r\n  CHKOPENLIST = 1\r\n") << "set"
+        << "Options"
+        << "chkOpenList"
+        << "0" << QByteArray("[options]\r\nCHKOPENLIST=0\r\n");
+    QTest::newRow("missing section added at the end")
+        << QByteArray("[Delay]\r\nupdownDelay=5\r\n") << "set"
+        << "Options"
+        << "chkOpenList"
+        << "1" << QByteArray("[Delay]\r\nupdownDelay=5\r\n[Options]\r\nchkOpenList=1\r\n");
+    QTest::newRow("missing key added after the section's last key")
+        << QByteArray("[A]\r\nx=1\r\n\r\n; about B\r\n[B]\r\ny=2\r\n") << "set"
+        << "a"
+        << "z"
+        << "3" << QByteArray("[A]\r\nx=1\r\nz=3\r\n\r\n; about B\r\n[B]\r\ny=2\r\n");
+    QTest::newRow("missing key in an empty section") << QByteArray("[A]\r\n[B]\r\n") << "set"
+                                                     << "A"
+                                                     << "k"
+                                                     << "v" << QByteArray("[A]\r\nk=v\r\n[B]\r\n");
+    QTest::newRow("LF and CR files rewritten with CR LF") << QByteArray("[S]\nk=1\r; c\n") << "set"
+                                                          << "S"
+                                                          << "k"
+                                                          << "2" << QByteArray("[S]\r\nk=2\r\n; c\r\n");
+    QTest::newRow("blanks around a value kept by quotes") << QByteArray() << "set"
+                                                          << "S"
+                                                          << "k"
+                                                          << "  x " << QByteArray("[S]\r\nk=\"  x \"\r\n");
+    QTest::newRow("legacy text rewritten as UTF-8")
+        << QByteArray("[S]\r\nn=caf\xE9\r\n") << "set"
+        << "S"
+        << "k"
+        << "ü" << QByteArray("[S]\r\nn=caf\xC3\xA9\r\nk=\xC3\xBC\r\n");
+    QTest::newRow("a second byte-order mark kept in front of the first line")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=1\r\n") << "set"
+        << "T"
+        << "k"
+        << "2" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=1\r\n[T]\r\nk=2\r\n");
+    QTest::newRow("remove key in another letter case") << QByteArray("[S]\r\na=1\r\nb=2\r\n") << "removeKey"
+                                                       << "s"
+                                                       << "A"
+                                                       << "" << QByteArray("[S]\r\nb=2\r\n");
+    QTest::newRow("remove section with its keys and comments")
+        << QByteArray("; top\r\n[A]\r\nx=1\r\n; in A\r\n[B]\r\ny=2\r\n") << "removeSection"
+        << "a"
+        << ""
+        << "" << QByteArray("; top\r\n[B]\r\ny=2\r\n");
+    QTest::newRow("remove section that appears twice")
+        << QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\n") << "removeSection"
+        << "A"
+        << ""
+        << "" << QByteArray("[B]\r\ny=2\r\n");
+}
+
+void TestProfileStore::changes()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, operation);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+
+    if (!before.isEmpty())
+        QVERIFY(writeBytes(filePath(), before));
+    ProfileStore store(filePath());
+    QString error;
+    bool done = false;
+    if (operation == "set")
+        done = store.setValue(section, key, value, &error);
+    else if (operation == "removeKey")
+        done = store.removeKey(section, key, &error);
+    else
+        done = store.removeSection(section, &error);
+    QVERIFY2(done, qPrintable(error));
+    QCOMPARE(readBytes(filePath()), after);
+}
+
+void TestProfileStore::valuesReadBackWhole_data()
+{
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("Windows path") << "C:\\Lists\\work.orvl";
+    QTest::newRow("blanks in front") << "  lead";
+    QTest::newRow("blanks behind") << "trail  ";
+    QTest::newRow("in double quotes") << "\"quoted\"";
+    QTest::newRow("in single quotes") << "'single'";
+    QTest::newRow("equals sign") << "a=b";
+    QTest::newRow("looks like a comment") << "; not a comment";
+    QTest::newRow("looks like a section") << "[S]";
+    QTest::newRow("not Latin-1") << "/home/ü/日本/list.orvl";
+    QTest::newRow("500 characters") << QString(500, u'p');
+}
+
+void TestProfileStore::valuesReadBackWhole()
+{
+    QFETCH(QString, value);
+
+    ProfileStore store(filePath());
+    QVERIFY(store.setValue("CurrentFile", "File", "first"));
+    QVERIFY(store.setValue("CurrentFile", "File", value));
+    QCOMPARE(store.value("CurrentFile", "File"), value);
+}
+
+void TestProfileStore::refusesTextThatBreaksTheFile_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("LF in the value") << "CurrentFile"
+                                     << "File"
+                                     << "/tmp/a\nb.orvl";
+    QTest::newRow("CR in the value") << "CurrentFile"
+                                     << "File"
+                                     << "/tmp/a\rb.orvl";
+    QTest::newRow("NUL in the value") << "CurrentFile"
+                                      << "File" << QString("/tmp/a") + QChar(0) + "b";
+    QTest::newRow("line break in the section") << "Current\nFile"
+                                               << "File"
+                                               << "x";
+    QTest::newRow("line break in the key") << "CurrentFile"
+                                           << "Fi\r\nle"
+                                           << "x";
+    QTest::newRow("equals sign in the key") << "CurrentFile"
+                                            << "a=b"
+                                            << "x";
+    QTest::newRow("empty key") << "CurrentFile"
+                               << " "
+                               << "x";
+    QTest::newRow("empty section") << ""
+                                   << "File"
+                                   << "x";
+}
+
+void TestProfileStore::refusesTextThatBreaksTheFile()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    ProfileStore store(filePath());
+    QString error;
+    QVERIFY(!store.setValue(section, key, value, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(filePath()));
+
+    const QByteArray before("[CurrentFile]\r\nFile=/tmp/old.orvl\r\n");
+    QVERIFY(writeBytes(filePath(), before));
+    QVERIFY(!store.setValue(section, key, value));
+    QCOMPARE(readBytes(filePath()), before);
+}
+
+void TestProfileStore::removingMissingNamesChangesNothing()
+{
+    const QByteArray before("[A]\nx=1\n");
+    QVERIFY(writeBytes(filePath(), before));
+    ProfileStore store(filePath());
+    QVERIFY(store.removeKey("A", "y"));
+    QVERIFY(store.removeKey("B", "x"));
+    QVERIFY(store.removeSection("B"));
+    QCOMPARE(readBytes(filePath()), before);
+}
+
+void TestProfileStore::failedWriteKeepsTheFormerFile()
+{
+    const QString path = m_dir->filePath(longestFileName());
+    const QByteArray before("[S]\r\nk=old\r\n");
+    QVERIFY(writeBytes(path, before));
+
+    ProfileStore store(path);
+    QString error;
+    QVERIFY(!store.setValue("S", "k", "new", &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!store.removeSection("S"));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(store.value("S", "k"), QString("old"));
+}
+
+void TestProfileStore::readOnlyFolderKeepsTheFormerFile()
+{
+    const QByteArray before("[S]\r\nk=old\r\n");
+    QVERIFY(writeBytes(filePath(), before));
+    bool written = true;
+    QString error;
+    {
+        const UnprivilegedUser user({m_dir->path(), filePath()});
+        QVERIFY(user.isReady());
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        written = ProfileStore(filePath()).setValue("S", "k", "new", &error);
+        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QVERIFY(!written);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readBytes(filePath()), before);
+}
+
+void TestProfileStore::missingFolderIsReported()
+{
+    const QString path = m_dir->filePath("missing/settings.ini");
+    QString error;
+    QVERIFY(!ProfileStore(path).setValue("S", "k", "v", &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("missing")));
+
+    QVERIFY(QDir(m_dir->path()).mkdir("folder.ini"));
+    QVERIFY(!ProfileStore(m_dir->filePath("folder.ini")).setValue("S", "k", "v"));
+    QCOMPARE(ProfileStore(m_dir->filePath("folder.ini")).value("S", "k"), QString());
+}
+
+QTEST_GUILESS_MAIN(TestProfileStore)
+#include "test_profile_store.moc"

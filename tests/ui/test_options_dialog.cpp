@@ -1,0 +1,244 @@
+#include "support/modal_driver.h"
+#include "ui/app_icon.h"
+#include "ui/options_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestOptionsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout();
+    void tabOrder();
+    void okStoresAndHides_data();
+    void okStoresAndHides();
+    void cancelAndCloseRestoreAndHide_data();
+    void cancelAndCloseRestoreAndHide();
+    void escapeAndEnterDoNothing_data();
+    void escapeAndEnterDoNothing();
+    void uncommittedTickIsTheOption();
+    void execAgainShowsTheSameBoxes();
+};
+
+namespace {
+
+// The dialog with a stand-in for settings.ini: store copies the boxes into `stored`, restore
+// copies `stored` back into the boxes; every call is logged.
+struct Fixture
+{
+    QStringList calls;
+    int storedOpenList = 0;
+    int storedAutoClose = 0;
+    frmOptions dialog{
+        nullptr,
+        [this] {
+            calls << QStringLiteral("store %1 %2").arg(dialog.openListValue()).arg(dialog.autoCloseValue());
+            storedOpenList = dialog.openListValue();
+            storedAutoClose = dialog.autoCloseValue();
+        },
+        [this] {
+            calls << QStringLiteral("restore");
+            dialog.setOpenListValue(storedOpenList);
+            dialog.setAutoCloseValue(storedAutoClose);
+        }};
+};
+
+void finishBy(frmOptions &dialog, const QString &how)
+{
+    if (how == "ok")
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+    else if (how == "cancel")
+        QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+    else
+        QVERIFY(dialog.close());
+}
+
+} // namespace
+
+void TestOptionsDialog::layout()
+{
+    Fixture f;
+    frmOptions &d = f.dialog;
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(d.size(), QSize(319, 176));
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(d.windowIcon().pixmap(48).toImage(), appIcon().pixmap(48).toImage());
+
+    QCOMPARE(d.findChild<QCheckBox *>("chkOpenList"), d.chkOpenList);
+    QCOMPARE(d.findChild<QCheckBox *>("chkAutoClose"), d.chkAutoClose);
+    QCOMPARE(d.findChild<QPushButton *>("cmdOK"), d.cmdOK);
+    QCOMPARE(d.findChild<QPushButton *>("cmdCancel"), d.cmdCancel);
+
+    QCOMPARE(d.chkOpenList->text(), QStringLiteral("Auto Open the List upon Application is loaded"));
+    QCOMPARE(d.chkAutoClose->text(), QStringLiteral("Auto Close Application after the Operation"));
+    // Design places; a box grows, inside the dialog, where its caption needs the room.
+    const QList<QPair<QCheckBox *, QRect>> boxes{{d.chkOpenList, QRect(24, 24, 273, 33)},
+                                                 {d.chkAutoClose, QRect(24, 64, 233, 33)}};
+    for (const auto &[box, design] : boxes) {
+        QCOMPARE(box->pos(), design.topLeft());
+        QCOMPARE(box->height(), design.height());
+        QVERIFY(box->width() >= design.width());
+        QVERIFY(box->geometry().right() < d.width());
+        // Where a font wider than the design's cuts the caption, the box has taken all the room.
+        QVERIFY(box->width() >= box->sizeHint().width() || box->geometry().right() == d.width() - 1);
+    }
+    QCOMPARE(d.openListValue(), 0);
+    QCOMPARE(d.autoCloseValue(), 0);
+
+    QCOMPARE(d.cmdOK->text(), QStringLiteral("OK"));
+    QCOMPARE(d.cmdOK->toolTip(), QStringLiteral("OK"));
+    QCOMPARE(d.cmdOK->geometry(), QRect(136, 128, 80, 33));
+    QCOMPARE(d.cmdCancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(d.cmdCancel->toolTip(), QStringLiteral("Cancel"));
+    QCOMPARE(d.cmdCancel->geometry(), QRect(224, 128, 80, 33));
+
+    d.show();
+    QVERIFY(!d.cmdOK->isDefault());
+    QVERIFY(!d.cmdCancel->isDefault());
+    QVERIFY(f.calls.isEmpty());
+}
+
+void TestOptionsDialog::tabOrder()
+{
+    Fixture f;
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+    QCOMPARE(QApplication::focusWidget(), f.dialog.chkOpenList);
+    const QList<QWidget *> order{f.dialog.chkAutoClose, f.dialog.cmdOK, f.dialog.cmdCancel,
+                                 f.dialog.chkOpenList};
+    for (QWidget *expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+}
+
+void TestOptionsDialog::okStoresAndHides_data()
+{
+    QTest::addColumn<bool>("tickOpenList");
+    QTest::addColumn<bool>("tickAutoClose");
+    QTest::addColumn<QString>("expectedCall");
+
+    QTest::newRow("no change still stores") << false << false << "store 0 0";
+    QTest::newRow("both ticked") << true << true << "store 1 1";
+    QTest::newRow("only auto close") << false << true << "store 0 1";
+}
+
+void TestOptionsDialog::okStoresAndHides()
+{
+    QFETCH(bool, tickOpenList);
+    QFETCH(bool, tickAutoClose);
+    QFETCH(QString, expectedCall);
+
+    Fixture f;
+    f.dialog.show();
+    if (tickOpenList)
+        QTest::mouseClick(f.dialog.chkOpenList, Qt::LeftButton);
+    if (tickAutoClose)
+        QTest::mouseClick(f.dialog.chkAutoClose, Qt::LeftButton);
+    QTest::mouseClick(f.dialog.cmdOK, Qt::LeftButton);
+
+    QCOMPARE(f.calls, QStringList{expectedCall});
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(f.dialog.openListValue(), int(tickOpenList));
+    QCOMPARE(f.dialog.autoCloseValue(), int(tickAutoClose));
+}
+
+void TestOptionsDialog::cancelAndCloseRestoreAndHide_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("close box") << "close";
+}
+
+void TestOptionsDialog::cancelAndCloseRestoreAndHide()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    f.storedAutoClose = 1;
+    f.dialog.setAutoCloseValue(1);
+    QPointer<frmOptions> alive(&f.dialog);
+
+    f.dialog.show();
+    QTest::mouseClick(f.dialog.chkOpenList, Qt::LeftButton);
+    QTest::mouseClick(f.dialog.chkAutoClose, Qt::LeftButton);
+    finishBy(f.dialog, how);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f.calls, QStringList{"restore"});
+    QVERIFY(alive);
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(f.dialog.openListValue(), 0);
+    QCOMPARE(f.dialog.autoCloseValue(), 1);
+}
+
+void TestOptionsDialog::escapeAndEnterDoNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void TestOptionsDialog::escapeAndEnterDoNothing()
+{
+    QFETCH(int, key);
+    Fixture f;
+    f.dialog.show();
+    QTest::mouseClick(f.dialog.chkOpenList, Qt::LeftButton);
+    for (QWidget *target : {static_cast<QWidget *>(f.dialog.chkOpenList), static_cast<QWidget *>(&f.dialog)})
+        QTest::keyClick(target, Qt::Key(key));
+
+    QVERIFY(f.dialog.isVisible());
+    QVERIFY(f.calls.isEmpty());
+    QCOMPARE(f.dialog.openListValue(), 1);
+}
+
+void TestOptionsDialog::uncommittedTickIsTheOption()
+{
+    Fixture f;
+    f.dialog.show();
+    QTest::mouseClick(f.dialog.chkAutoClose, Qt::LeftButton);
+    QCOMPARE(f.dialog.autoCloseValue(), 1);
+    QTest::mouseClick(f.dialog.chkOpenList, Qt::LeftButton);
+    QCOMPARE(f.dialog.openListValue(), 1);
+    QVERIFY(f.dialog.isVisible());
+    QVERIFY(f.calls.isEmpty());
+}
+
+void TestOptionsDialog::execAgainShowsTheSameBoxes()
+{
+    Fixture f;
+    ModalSafetyTimer safety;
+
+    QTimer::singleShot(0, &f.dialog, [&f] {
+        QTest::mouseClick(f.dialog.chkAutoClose, Qt::LeftButton);
+        QTest::mouseClick(f.dialog.cmdOK, Qt::LeftButton);
+    });
+    QCOMPARE(f.dialog.exec(), int(QDialog::Accepted));
+
+    int shownAutoClose = -1;
+    QTimer::singleShot(0, &f.dialog, [&f, &shownAutoClose] {
+        shownAutoClose = f.dialog.autoCloseValue();
+        QTest::mouseClick(f.dialog.chkOpenList, Qt::LeftButton);
+        QTest::mouseClick(f.dialog.cmdCancel, Qt::LeftButton);
+    });
+    QCOMPARE(f.dialog.exec(), int(QDialog::Rejected));
+
+    QVERIFY(safety.isActive());
+    QCOMPARE(shownAutoClose, 1);
+    QCOMPARE(f.calls, (QStringList{"store 0 1", "restore"}));
+    QCOMPARE(f.dialog.openListValue(), 0);
+    QCOMPARE(f.dialog.autoCloseValue(), 1);
+}
+
+QTEST_MAIN(TestOptionsDialog)
+#include "test_options_dialog.moc"

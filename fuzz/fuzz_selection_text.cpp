@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString selection(qsizetype(size / 2), Qt::Uninitialized);
     std::memcpy(selection.data(), data, size / 2 * 2);
 
-    const int count = CountSelectedFiles(selection);
+    const int count = countSelectedFiles(selection);
     const QStringList parts = selection.split(QChar::Null);
     if (parts.size() == 1) {
         fuzzCheck(count == 1, "a text without NUL names one file");
         for (int index : {-1, 0, 1, 2})
-            fuzzCheck(SelectedFilePath(selection, index) == selection, "a text without NUL is the path");
+            fuzzCheck(selectedFilePath(selection, index) == selection, "a text without NUL is the path");
         return 0;
     }
     fuzzCheck(count == parts.size() - 1, "one file for each NUL");
@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     for (int index = 1; index <= count; ++index)
-        fuzzCheck(SelectedFilePath(selection, index) == folder + parts.at(index), "the path of each file");
+        fuzzCheck(selectedFilePath(selection, index) == folder + parts.at(index), "the path of each file");
     for (int index : {-1, 0, count + 1})
-        fuzzCheck(SelectedFilePath(selection, index) == folder, "an index outside gives the folder");
+        fuzzCheck(selectedFilePath(selection, index) == folder, "an index outside gives the folder");
     return 0;
 }

@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     DesktopEntryOpener opener;
     WidgetMessageBox messages;
     QtFileDialogs dialogs;
-    frmMain window(state, {opener, messages, dialogs, {}});
-    window.Load();
+    MainWindow window(state, {opener, messages, dialogs, {}});
+    window.load();
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     return app.exec();

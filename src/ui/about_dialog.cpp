@@ -11,38 +11,38 @@
 #include <QPainter>
 #include <QScreen>
 
-frmAbout::frmAbout(QWidget *owner, EntryOpener &opener)
-    : QDialog(owner), Image1(new ClickableArea(this)), lblVersion(new QLabel(QStringLiteral("v1.1"), this)),
-      m_opener(opener), m_picture(aboutPicture())
+AboutDialog::AboutDialog(QWidget *owner, EntryOpener &opener)
+    : QDialog(owner), m_productLink(new ClickableArea(this)),
+      m_versionLabel(new QLabel(QStringLiteral("v1.1"), this)), m_opener(opener), m_picture(aboutPicture())
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QStringLiteral("About..."));
     setFixedDialogFrame(this, 6000, 3825);
 
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twipsRect(4680, 120, 1335, 255));
-    connect(Image1, &ClickableArea::clicked, this, &frmAbout::openProductPage);
+    m_productLink->setObjectName(QStringLiteral("productLink"));
+    m_productLink->setGeometry(twipsRect(4680, 120, 1335, 255));
+    connect(m_productLink, &ClickableArea::clicked, this, &AboutDialog::openProductPage);
 
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setGeometry(twipsRect(5000, 3240, 495, 255));
-    QPalette palette = lblVersion->palette();
+    m_versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    m_versionLabel->setGeometry(twipsRect(5000, 3240, 495, 255));
+    QPalette palette = m_versionLabel->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
-    lblVersion->setPalette(palette);
-    lblVersion->setAutoFillBackground(false);
+    m_versionLabel->setPalette(palette);
+    m_versionLabel->setAutoFillBackground(false);
 }
 
-void frmAbout::openProductPage()
+void AboutDialog::openProductPage()
 {
     m_opener.open(productPageUrl(), this);
 }
 
-void frmAbout::paintEvent(QPaintEvent *)
+void AboutDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
 }
 
-void frmAbout::showEvent(QShowEvent *event)
+void AboutDialog::showEvent(QShowEvent *event)
 {
     // Centred on the screen rather than over the owner.
     const QScreen *target = parentWidget() ? parentWidget()->screen() : screen();

@@ -9,21 +9,20 @@ class QLabel;
 
 // The about box: the about picture with the version text, and the maker's web address in the
 // picture opening the product page. Built afresh for every showing; the caller runs exec().
-class frmAbout : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmAbout(QWidget *owner, EntryOpener &opener);
-
-    ClickableArea *Image1;
-    QLabel *lblVersion;
+    AboutDialog(QWidget *owner, EntryOpener &opener);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    ClickableArea *m_productLink;
+    QLabel *m_versionLabel;
     void openProductPage();
 
     EntryOpener &m_opener;

@@ -19,7 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-frmMain::frmMain(AppState &state, MainWindowServices services, QWidget *parent)
+MainWindow::MainWindow(AppState &state, MainWindowServices services, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_services(services),
       m_run(
           m_list, [this](const QString &entry) { m_services.opener.open(entry, this); },
@@ -27,7 +27,7 @@ frmMain::frmMain(AppState &state, MainWindowServices services, QWidget *parent)
       m_settings(state), m_files(state, m_list, m_settings, services.messages,
                                  [this](const QString &title) { setWindowTitle(title); })
 {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Tavrin Orvella"));
     setWindowIcon(appIcon());
     createControls();
@@ -36,35 +36,35 @@ frmMain::frmMain(AppState &state, MainWindowServices services, QWidget *parent)
     resize(minimumSizeHint());
 }
 
-frmMain::~frmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void frmMain::connectControls()
+void MainWindow::connectControls()
 {
-    connect(List1, &LaunchListView::deleteKeyPressed, &m_list, &LaunchListModel::RemoveSelectedEntry);
-    connect(List1, &LaunchListView::rightButtonPressed, this, [this] { popUp(mnuRight); });
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { popUp(mnuAddOptions); });
+    connect(m_entryList, &LaunchListView::deleteKeyPressed, &m_list, &LaunchListModel::removeCurrentEntry);
+    connect(m_entryList, &LaunchListView::rightButtonPressed, this, [this] { popUp(m_listMenu); });
+    connect(m_addButton, &QPushButton::clicked, this, [this] { popUp(m_addMenu); });
 
-    connect(mnuRemove, &QAction::triggered, &m_list, &LaunchListModel::RemoveSelectedEntry);
-    connect(cmdRemove, &QPushButton::clicked, &m_list, &LaunchListModel::RemoveSelectedEntry);
-    connect(mnuRemoveAll, &QAction::triggered, &m_list, &LaunchListModel::RemoveAllEntries);
-    connect(cmdRemoveAll, &QPushButton::clicked, &m_list, &LaunchListModel::RemoveAllEntries);
-    connect(cmdUp, &QPushButton::clicked, &m_list, &LaunchListModel::MoveEntryUp);
-    connect(mnuMoveUp, &QAction::triggered, &m_list, &LaunchListModel::MoveEntryUp);
-    connect(cmdDown, &QPushButton::clicked, &m_list, &LaunchListModel::MoveEntryDown);
-    connect(mnuMoveDown, &QAction::triggered, &m_list, &LaunchListModel::MoveEntryDown);
+    connect(m_removeAction, &QAction::triggered, &m_list, &LaunchListModel::removeCurrentEntry);
+    connect(m_removeButton, &QPushButton::clicked, &m_list, &LaunchListModel::removeCurrentEntry);
+    connect(m_removeAllAction, &QAction::triggered, &m_list, &LaunchListModel::removeAllEntries);
+    connect(m_removeAllButton, &QPushButton::clicked, &m_list, &LaunchListModel::removeAllEntries);
+    connect(m_moveUpButton, &QPushButton::clicked, &m_list, &LaunchListModel::moveCurrentUp);
+    connect(m_moveUpAction, &QAction::triggered, &m_list, &LaunchListModel::moveCurrentUp);
+    connect(m_moveDownButton, &QPushButton::clicked, &m_list, &LaunchListModel::moveCurrentDown);
+    connect(m_moveDownAction, &QAction::triggered, &m_list, &LaunchListModel::moveCurrentDown);
 
-    connect(cmdOrvella, &QPushButton::clicked, this, &frmMain::StartRun);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmMain::onCancelClicked);
-    connect(&Timer2, &QTimer::timeout, this, &frmMain::onTimer2Tick);
-    connect(updownDelay, &UpDownControl::valueChanged, this, &frmMain::onDelayChanged);
-    connect(mnuExit, &QAction::triggered, this, &frmMain::ExitApplication);
+    connect(m_startButton, &QPushButton::clicked, this, &MainWindow::startRun);
+    connect(m_cancelButton, &QPushButton::clicked, this, &MainWindow::cancelRun);
+    connect(&m_autoRunTimer, &QTimer::timeout, this, &MainWindow::startAutomaticRun);
+    connect(m_delayStepper, &UpDownControl::valueChanged, this, &MainWindow::showDelay);
+    connect(m_exitAction, &QAction::triggered, this, &MainWindow::exitApplication);
     connect(&m_exitTimer, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
-    connect(mnuFileOption, &QAction::triggered, this, &frmMain::AddFileEntries);
-    connect(mnuAddFile, &QAction::triggered, this, &frmMain::AddFileEntries);
-    connect(mnuFolder, &QAction::triggered, this, &frmMain::AddFolderEntry);
-    connect(mnuAddFolder, &QAction::triggered, this, &frmMain::AddFolderEntry);
-    connect(mnuURL, &QAction::triggered, this, &frmMain::ShowURLDialog);
-    connect(mnuAddURL, &QAction::triggered, this, &frmMain::ShowURLDialog);
+    connect(m_addFilesAction, &QAction::triggered, this, &MainWindow::addFiles);
+    connect(m_listAddFilesAction, &QAction::triggered, this, &MainWindow::addFiles);
+    connect(m_addFolderAction, &QAction::triggered, this, &MainWindow::addFolder);
+    connect(m_listAddFolderAction, &QAction::triggered, this, &MainWindow::addFolder);
+    connect(m_addUrlAction, &QAction::triggered, this, &MainWindow::showUrlDialog);
+    connect(m_listAddUrlAction, &QAction::triggered, this, &MainWindow::showUrlDialog);
     // A modal command from the menu bar holds a run in progress until the command returns.
     const auto holdingRun = [this](auto command) {
         return [this, command] {
@@ -72,73 +72,73 @@ void frmMain::connectControls()
             command();
         };
     };
-    connect(mnuOpen, &QAction::triggered, this,
-            holdingRun([this] { m_files.Open(m_services.dialogs, this); }));
-    connect(mnuSave, &QAction::triggered, this,
-            holdingRun([this] { m_files.Save(m_services.dialogs, this); }));
-    connect(mnuSaveAs, &QAction::triggered, this,
-            holdingRun([this] { m_files.SaveAs(m_services.dialogs, this); }));
-    connect(mnuOptions, &QAction::triggered, this, holdingRun([this] { options().exec(); }));
-    connect(mnuAbout, &QAction::triggered, this, holdingRun([this] {
-                frmAbout about(this, m_services.opener);
+    connect(m_openAction, &QAction::triggered, this,
+            holdingRun([this] { m_files.openList(m_services.dialogs, this); }));
+    connect(m_saveAction, &QAction::triggered, this,
+            holdingRun([this] { m_files.save(m_services.dialogs, this); }));
+    connect(m_saveAsAction, &QAction::triggered, this,
+            holdingRun([this] { m_files.saveAs(m_services.dialogs, this); }));
+    connect(m_optionsAction, &QAction::triggered, this, holdingRun([this] { options().exec(); }));
+    connect(m_aboutAction, &QAction::triggered, this, holdingRun([this] {
+                AboutDialog about(this, m_services.opener);
                 about.exec();
             }));
-    connect(mnuTutorials, &QAction::triggered, this,
+    connect(m_howToAction, &QAction::triggered, this,
             [this] { m_services.opener.open(howToPageUrl(), this); });
 
     connect(&m_run, &BatchRun::started, this, [this] {
-        cmdOrvella->hide();
-        SetEditingEnabled(false);
-        cmdCancel->show();
+        m_startButton->hide();
+        setEditingEnabled(false);
+        m_cancelButton->show();
     });
-    connect(&m_run, &BatchRun::finished, this, &frmMain::onRunFinished);
+    connect(&m_run, &BatchRun::finished, this, &MainWindow::endRun);
 }
 
-frmOptions &frmMain::options()
+OptionsDialog &MainWindow::options()
 {
     if (!m_options)
-        m_options = std::make_unique<frmOptions>(
+        m_options = std::make_unique<OptionsDialog>(
             this, [this] { storeOptions(); }, [this] { restoreOptions(); });
     return *m_options;
 }
 
-void frmMain::storeOptions()
+void MainWindow::storeOptions()
 {
     using namespace StoredSettings;
-    SaveIni(kOptionsSection, kOpenListKey, QString::number(options().openListValue()));
-    SaveIni(kOptionsSection, kAutoCloseKey, QString::number(options().autoCloseValue()));
+    storeSetting(kOptionsSection, kOpenListKey, QString::number(options().autoRunValue()));
+    storeSetting(kOptionsSection, kAutoCloseKey, QString::number(options().autoCloseValue()));
 }
 
-void frmMain::restoreOptions()
+void MainWindow::restoreOptions()
 {
     using namespace StoredSettings;
-    options().setOpenListValue(optionFromText(m_settings.ReadIni(kOptionsSection, kOpenListKey)));
-    options().setAutoCloseValue(optionFromText(m_settings.ReadIni(kOptionsSection, kAutoCloseKey)));
+    options().setAutoRunValue(optionFromText(m_settings.value(kOptionsSection, kOpenListKey)));
+    options().setAutoCloseValue(optionFromText(m_settings.value(kOptionsSection, kAutoCloseKey)));
 }
 
-void frmMain::ShowURLDialog()
+void MainWindow::showUrlDialog()
 {
-    frmURL dialog(
+    UrlDialog dialog(
         this, [this](const QString &entry) { appendEntries(m_list, {entry}, m_services.messages, this); });
     dialog.exec();
 }
 
-void frmMain::AddFileEntries()
+void MainWindow::addFiles()
 {
-    ::AddFileEntries(this, m_services.dialogs, m_list, m_services.messages);
+    addChosenFiles(this, m_services.dialogs, m_list, m_services.messages);
 }
 
-void frmMain::AddFolderEntry()
+void MainWindow::addFolder()
 {
-    ::AddFolderEntry(this, m_services.dialogs, m_list, m_services.messages);
+    addChosenFolder(this, m_services.dialogs, m_list, m_services.messages);
 }
 
-void frmMain::popUp(QMenu *menu)
+void MainWindow::popUp(QMenu *menu)
 {
     menu->exec(QCursor::pos());
 }
 
-void frmMain::StartRun()
+void MainWindow::startRun()
 {
     // A start asked for while a run is in progress (the automatic run's timer) is dropped.
     if (m_run.isRunning())
@@ -150,43 +150,43 @@ void frmMain::StartRun()
     m_run.start();
 }
 
-void frmMain::SetEditingEnabled(bool enabled)
+void MainWindow::setEditingEnabled(bool enabled)
 {
-    for (QWidget *control : {static_cast<QWidget *>(cmdAdd), static_cast<QWidget *>(cmdRemove),
-                             static_cast<QWidget *>(cmdRemoveAll), static_cast<QWidget *>(cmdUp),
-                             static_cast<QWidget *>(cmdDown), static_cast<QWidget *>(List1),
-                             static_cast<QWidget *>(updownDelay)})
+    for (QWidget *control : {static_cast<QWidget *>(m_addButton), static_cast<QWidget *>(m_removeButton),
+                             static_cast<QWidget *>(m_removeAllButton),
+                             static_cast<QWidget *>(m_moveUpButton), static_cast<QWidget *>(m_moveDownButton),
+                             static_cast<QWidget *>(m_entryList), static_cast<QWidget *>(m_delayStepper)})
         control->setEnabled(enabled);
 }
 
-void frmMain::onRunFinished(bool cancelled)
+void MainWindow::endRun(bool cancelled)
 {
-    cmdOrvella->show();
-    cmdCancel->hide();
-    SetEditingEnabled(true);
+    m_startButton->show();
+    m_cancelButton->hide();
+    setEditingEnabled(true);
     if (!cancelled && options().autoCloseValue() == 1)
-        ExitApplication();
+        exitApplication();
 }
 
-void frmMain::onCancelClicked()
+void MainWindow::cancelRun()
 {
     m_run.cancel();
 }
 
-void frmMain::onTimer2Tick()
+void MainWindow::startAutomaticRun()
 {
-    Timer2.stop();
+    m_autoRunTimer.stop();
     if (m_list.isEmpty())
         return;
-    StartRun();
+    startRun();
 }
 
-void frmMain::onDelayChanged(int value)
+void MainWindow::showDelay(int value)
 {
-    txtDelay->setText(QString::number(value));
+    m_delayDisplay->setText(QString::number(value));
 }
 
-int frmMain::shownDelaySeconds() const
+int MainWindow::shownDelaySeconds() const
 {
-    return txtDelay->text().toInt();
+    return m_delayDisplay->text().toInt();
 }

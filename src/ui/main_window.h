@@ -18,31 +18,30 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class UpDownControl;
-class frmOptions;
+class OptionsDialog;
 
 // The main window: the launch list, its editing buttons, the delay and the run.
-class frmMain : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    frmMain(AppState &state, MainWindowServices services, QWidget *parent = nullptr);
-    ~frmMain() override;
+    MainWindow(AppState &state, MainWindowServices services, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     LaunchListModel &launchList() { return m_list; }
     const BatchRun &run() const { return m_run; }
     // The holder of the two options, created hidden with both boxes clear on first use.
-    frmOptions &options();
+    OptionsDialog &options();
 
     // Start-up: the data folder, the settings and the list, and the automatic run when it is set.
-    void Load();
-    void InitDataPath();
-    void LoadSettings();
-    bool SaveIni(const QString &section, const QString &key, const QString &value);
+    void load();
+    void loadSettings();
+    bool storeSetting(const QString &section, const QString &key, const QString &value);
 
-    void StartRun();
-    void SetEditingEnabled(bool enabled);
-    void ExitApplication();
+    void startRun();
+    void setEditingEnabled(bool enabled);
+    void exitApplication();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -52,19 +51,19 @@ private:
     void createControls();
     void createMenus();
     void applyLayout();
-    void AddFileEntries();
-    void AddFolderEntry();
-    void ShowURLDialog();
+    void addFiles();
+    void addFolder();
+    void showUrlDialog();
     void storeOptions();
     void restoreOptions();
     void connectControls();
-    void onCancelClicked();
-    void onTimer2Tick();
-    void onDelayChanged(int value);
-    void onRunFinished(bool cancelled);
+    void cancelRun();
+    void startAutomaticRun();
+    void showDelay(int value);
+    void endRun(bool cancelled);
     int shownDelaySeconds() const;
     void popUp(QMenu *menu);
-    void ScheduleExit();
+    void scheduleExit();
 
     AppState &m_state;
     MainWindowServices m_services;
@@ -75,44 +74,44 @@ private:
     QTimer m_exitTimer{this};
     bool m_loaded = false;
     bool m_closing = false;
-    std::unique_ptr<frmOptions> m_options;
+    std::unique_ptr<OptionsDialog> m_options;
 
-    QLabel *lblFiles = nullptr;
-    LaunchListView *List1 = nullptr;
-    QPushButton *cmdAdd = nullptr;
-    QPushButton *cmdRemove = nullptr;
-    QPushButton *cmdRemoveAll = nullptr;
-    QPushButton *cmdUp = nullptr;
-    QPushButton *cmdDown = nullptr;
-    QLabel *lblDelay = nullptr;
-    QLineEdit *txtDelay = nullptr;
-    UpDownControl *updownDelay = nullptr;
-    QLabel *lblMs = nullptr;
-    QPushButton *cmdOrvella = nullptr;
-    QPushButton *cmdCancel = nullptr;
-    QTimer Timer2{this};
+    QLabel *m_entriesLabel = nullptr;
+    LaunchListView *m_entryList = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_removeButton = nullptr;
+    QPushButton *m_removeAllButton = nullptr;
+    QPushButton *m_moveUpButton = nullptr;
+    QPushButton *m_moveDownButton = nullptr;
+    QLabel *m_delayLabel = nullptr;
+    QLineEdit *m_delayDisplay = nullptr;
+    UpDownControl *m_delayStepper = nullptr;
+    QLabel *m_delayUnitLabel = nullptr;
+    QPushButton *m_startButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QTimer m_autoRunTimer{this};
 
-    QMenu *mnuFile = nullptr;
-    QAction *mnuOpen = nullptr;
-    QAction *mnuSave = nullptr;
-    QAction *mnuSaveAs = nullptr;
-    QAction *mnuExit = nullptr;
-    QMenu *mnuTools = nullptr;
-    QAction *mnuOptions = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuTutorials = nullptr;
-    QAction *mnuAbout = nullptr;
-    QMenu *mnuRight = nullptr;
-    QMenu *mnuAdd = nullptr;
-    QAction *mnuAddFile = nullptr;
-    QAction *mnuAddFolder = nullptr;
-    QAction *mnuAddURL = nullptr;
-    QAction *mnuRemove = nullptr;
-    QAction *mnuRemoveAll = nullptr;
-    QAction *mnuMoveUp = nullptr;
-    QAction *mnuMoveDown = nullptr;
-    QMenu *mnuAddOptions = nullptr;
-    QAction *mnuFileOption = nullptr;
-    QAction *mnuFolder = nullptr;
-    QAction *mnuURL = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_openAction = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_saveAsAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    QMenu *m_toolsMenu = nullptr;
+    QAction *m_optionsAction = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_howToAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    QMenu *m_listMenu = nullptr;
+    QMenu *m_listAddMenu = nullptr;
+    QAction *m_listAddFilesAction = nullptr;
+    QAction *m_listAddFolderAction = nullptr;
+    QAction *m_listAddUrlAction = nullptr;
+    QAction *m_removeAction = nullptr;
+    QAction *m_removeAllAction = nullptr;
+    QAction *m_moveUpAction = nullptr;
+    QAction *m_moveDownAction = nullptr;
+    QMenu *m_addMenu = nullptr;
+    QAction *m_addFilesAction = nullptr;
+    QAction *m_addFolderAction = nullptr;
+    QAction *m_addUrlAction = nullptr;
 };

@@ -36,50 +36,52 @@ QMenu *menu(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-void frmMain::createControls()
+void MainWindow::createControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    lblFiles = named(new QLabel(QStringLiteral("Files / Folders / URLs"), client), "lblFiles");
-    List1 = named(new LaunchListView(m_list, client), "List1");
-    cmdAdd = commandButton(client, "cmdAdd", QStringLiteral("Add"), QStringLiteral("Add"));
-    cmdRemove = commandButton(client, "cmdRemove", QStringLiteral("Remove"), QStringLiteral("Remove"));
-    cmdRemoveAll =
-        commandButton(client, "cmdRemoveAll", QStringLiteral("Remove All"), QStringLiteral("Remove"));
-    cmdUp = commandButton(client, "cmdUp", QStringLiteral("Move Up"), QStringLiteral("Up"));
-    cmdDown = commandButton(client, "cmdDown", QStringLiteral("Move Down"), QStringLiteral("Down"));
-    lblDelay = named(new QLabel(QStringLiteral("Delay:"), client), "lblDelay");
-    txtDelay = named(new QLineEdit(QStringLiteral("0"), client), "txtDelay");
-    txtDelay->setEnabled(false);
-    updownDelay = named(new UpDownControl(client), "updownDelay");
-    updownDelay->setRange(0, 18000);
-    lblMs = named(new QLabel(QStringLiteral("sec"), client), "lblMs");
-    lblMs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_entriesLabel = named(new QLabel(QStringLiteral("Files / Folders / URLs"), client), "entriesLabel");
+    m_entryList = named(new LaunchListView(m_list, client), "entryList");
+    m_addButton = commandButton(client, "addButton", QStringLiteral("Add"), QStringLiteral("Add"));
+    m_removeButton =
+        commandButton(client, "removeButton", QStringLiteral("Remove"), QStringLiteral("Remove"));
+    m_removeAllButton =
+        commandButton(client, "removeAllButton", QStringLiteral("Remove All"), QStringLiteral("Remove"));
+    m_moveUpButton = commandButton(client, "moveUpButton", QStringLiteral("Move Up"), QStringLiteral("Up"));
+    m_moveDownButton =
+        commandButton(client, "moveDownButton", QStringLiteral("Move Down"), QStringLiteral("Down"));
+    m_delayLabel = named(new QLabel(QStringLiteral("Delay:"), client), "delayLabel");
+    m_delayDisplay = named(new QLineEdit(QStringLiteral("0"), client), "delayDisplay");
+    m_delayDisplay->setEnabled(false);
+    m_delayStepper = named(new UpDownControl(client), "delayStepper");
+    m_delayStepper->setRange(0, 18000);
+    m_delayUnitLabel = named(new QLabel(QStringLiteral("sec"), client), "delayUnitLabel");
+    m_delayUnitLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     QFont runFont(QStringLiteral("MS Sans Serif"));
     runFont.setPointSizeF(9.75);
     runFont.setBold(true);
-    cmdOrvella = commandButton(client, "cmdOrvella", QStringLiteral("Orvella"));
-    cmdOrvella->setFont(runFont);
-    cmdCancel = commandButton(client, "cmdCancel", QStringLiteral("Cancel"));
-    cmdCancel->setFont(runFont);
-    cmdCancel->hide();
+    m_startButton = commandButton(client, "startButton", QStringLiteral("Orvella"));
+    m_startButton->setFont(runFont);
+    m_cancelButton = commandButton(client, "cancelButton", QStringLiteral("Cancel"));
+    m_cancelButton->setFont(runFont);
+    m_cancelButton->hide();
 
-    setTabOrder(List1, cmdAdd);
-    setTabOrder(cmdAdd, cmdRemove);
-    setTabOrder(cmdRemove, cmdRemoveAll);
-    setTabOrder(cmdRemoveAll, cmdUp);
-    setTabOrder(cmdUp, cmdDown);
-    setTabOrder(cmdDown, updownDelay);
-    setTabOrder(updownDelay, cmdOrvella);
-    setTabOrder(cmdOrvella, cmdCancel);
-    List1->setFocus();
+    setTabOrder(m_entryList, m_addButton);
+    setTabOrder(m_addButton, m_removeButton);
+    setTabOrder(m_removeButton, m_removeAllButton);
+    setTabOrder(m_removeAllButton, m_moveUpButton);
+    setTabOrder(m_moveUpButton, m_moveDownButton);
+    setTabOrder(m_moveDownButton, m_delayStepper);
+    setTabOrder(m_delayStepper, m_startButton);
+    setTabOrder(m_startButton, m_cancelButton);
+    m_entryList->setFocus();
 
-    Timer2.setObjectName(QStringLiteral("Timer2"));
-    Timer2.setSingleShot(true);
-    Timer2.setInterval(m_services.timings.autoRunMs);
+    m_autoRunTimer.setObjectName(QStringLiteral("autoRunTimer"));
+    m_autoRunTimer.setSingleShot(true);
+    m_autoRunTimer.setInterval(m_services.timings.autoRunMs);
     m_exitTimer.setObjectName(QStringLiteral("exitTimer"));
     m_exitTimer.setSingleShot(true);
     m_exitTimer.setInterval(m_services.timings.exitMs);
@@ -89,14 +91,14 @@ void frmMain::createControls()
     applyLayout();
 }
 
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         applyLayout();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::applyLayout()
+void MainWindow::applyLayout()
 {
     const auto layout = layoutMainWindow(windowSizeTwips(centralWidget()->size()), isMinimized());
     if (!layout)
@@ -107,40 +109,40 @@ void frmMain::applyLayout()
             ->setGeometry(twipsToPixels(control.twips));
 }
 
-void frmMain::createMenus()
+void MainWindow::createMenus()
 {
-    mnuFile = menu(this, "mnuFile", QStringLiteral("&File"));
-    menuBar()->addMenu(mnuFile);
-    mnuOpen = item(mnuFile, "mnuOpen", QStringLiteral("Open"));
-    mnuSave = item(mnuFile, "mnuSave", QStringLiteral("&Save"));
-    mnuSaveAs = item(mnuFile, "mnuSaveAs", QStringLiteral("Save As"));
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuDash2"));
-    mnuExit = item(mnuFile, "mnuExit", QStringLiteral("&Exit"));
+    m_fileMenu = menu(this, "fileMenu", QStringLiteral("&File"));
+    menuBar()->addMenu(m_fileMenu);
+    m_openAction = item(m_fileMenu, "openAction", QStringLiteral("Open"));
+    m_saveAction = item(m_fileMenu, "saveAction", QStringLiteral("&Save"));
+    m_saveAsAction = item(m_fileMenu, "saveAsAction", QStringLiteral("Save As"));
+    m_fileMenu->addSeparator()->setObjectName(QStringLiteral("fileMenuSeparator"));
+    m_exitAction = item(m_fileMenu, "exitAction", QStringLiteral("&Exit"));
 
-    mnuTools = menu(this, "mnuTools", QStringLiteral("&Tools"));
-    menuBar()->addMenu(mnuTools);
-    mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));
+    m_toolsMenu = menu(this, "toolsMenu", QStringLiteral("&Tools"));
+    menuBar()->addMenu(m_toolsMenu);
+    m_optionsAction = item(m_toolsMenu, "optionsAction", QStringLiteral("&Options"));
 
-    mnuHelp = menu(this, "mnuHelp", QStringLiteral("&Help"));
-    menuBar()->addMenu(mnuHelp);
-    mnuTutorials = item(mnuHelp, "mnuTutorials", QStringLiteral("&How to use Tavrin Orvella"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuDash1"));
-    mnuAbout = item(mnuHelp, "mnuAbout", QStringLiteral("About..."));
+    m_helpMenu = menu(this, "helpMenu", QStringLiteral("&Help"));
+    menuBar()->addMenu(m_helpMenu);
+    m_howToAction = item(m_helpMenu, "howToAction", QStringLiteral("&How to use Tavrin Orvella"));
+    m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpMenuSeparator"));
+    m_aboutAction = item(m_helpMenu, "aboutAction", QStringLiteral("About..."));
 
     // Two menus that never show in the menu bar: their items pop up over the list and the Add button.
-    mnuRight = menu(this, "mnuRight", QStringLiteral("mnuRight"));
-    mnuAdd = menu(mnuRight, "mnuAdd", QStringLiteral("Add"));
-    mnuRight->addMenu(mnuAdd);
-    mnuAddFile = item(mnuAdd, "mnuAddFile", QStringLiteral("File(s)"));
-    mnuAddFolder = item(mnuAdd, "mnuAddFolder", QStringLiteral("Folder"));
-    mnuAddURL = item(mnuAdd, "mnuAddURL", QStringLiteral("URL"));
-    mnuRemove = item(mnuRight, "mnuRemove", QStringLiteral("Remove"));
-    mnuRemoveAll = item(mnuRight, "mnuRemoveAll", QStringLiteral("Remove All"));
-    mnuMoveUp = item(mnuRight, "mnuMoveUp", QStringLiteral("Move Up"));
-    mnuMoveDown = item(mnuRight, "mnuMoveDown", QStringLiteral("Move Down"));
+    m_listMenu = menu(this, "listMenu", QStringLiteral("listMenu"));
+    m_listAddMenu = menu(m_listMenu, "listAddMenu", QStringLiteral("Add"));
+    m_listMenu->addMenu(m_listAddMenu);
+    m_listAddFilesAction = item(m_listAddMenu, "listAddFilesAction", QStringLiteral("File(s)"));
+    m_listAddFolderAction = item(m_listAddMenu, "listAddFolderAction", QStringLiteral("Folder"));
+    m_listAddUrlAction = item(m_listAddMenu, "listAddUrlAction", QStringLiteral("URL"));
+    m_removeAction = item(m_listMenu, "removeAction", QStringLiteral("Remove"));
+    m_removeAllAction = item(m_listMenu, "removeAllAction", QStringLiteral("Remove All"));
+    m_moveUpAction = item(m_listMenu, "moveUpAction", QStringLiteral("Move Up"));
+    m_moveDownAction = item(m_listMenu, "moveDownAction", QStringLiteral("Move Down"));
 
-    mnuAddOptions = menu(this, "mnuAddOptions", QStringLiteral("mnuAddOptions"));
-    mnuFileOption = item(mnuAddOptions, "mnuFileOption", QStringLiteral("File(s)"));
-    mnuFolder = item(mnuAddOptions, "mnuFolder", QStringLiteral("Folder"));
-    mnuURL = item(mnuAddOptions, "mnuURL", QStringLiteral("URL"));
+    m_addMenu = menu(this, "addMenu", QStringLiteral("addMenu"));
+    m_addFilesAction = item(m_addMenu, "addFilesAction", QStringLiteral("File(s)"));
+    m_addFolderAction = item(m_addMenu, "addFolderAction", QStringLiteral("Folder"));
+    m_addUrlAction = item(m_addMenu, "addUrlAction", QStringLiteral("URL"));
 }

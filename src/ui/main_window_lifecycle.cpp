@@ -12,61 +12,56 @@
 
 using namespace StoredSettings;
 
-void frmMain::Load()
+void MainWindow::load()
 {
-    InitDataPath();
-    LoadSettings();
+    m_state.dataPath = locateDataFolder();
+    loadSettings();
     m_loaded = true;
-    if (options().openListValue() == 1)
-        Timer2.start();
+    if (options().autoRunValue() == 1)
+        m_autoRunTimer.start();
 }
 
-void frmMain::InitDataPath()
-{
-    m_state.dataPath = ::InitDataPath();
-}
-
-void frmMain::LoadSettings()
+void MainWindow::loadSettings()
 {
     restoreOptions();
-    updownDelay->setValue(delayFromText(m_settings.ReadIni(kDelaySection, kDelayKey)));
-    txtDelay->setText(QString::number(updownDelay->value()));
-    m_state.currentListPath = listFileFromText(m_settings.ReadIni(kCurrentFileSection, kFileKey));
+    m_delayStepper->setValue(delayFromText(m_settings.value(kDelaySection, kDelayKey)));
+    m_delayDisplay->setText(QString::number(m_delayStepper->value()));
+    m_state.currentListPath = listFileFromText(m_settings.value(kCurrentFileSection, kFileKey));
     if (m_state.currentListPath == kUntitledMarker) {
         setWindowTitle(defaultWindowTitle());
-        m_files.LoadListFile(m_files.defaultListPath(), this);
+        m_files.loadListFile(m_files.defaultListPath(), this);
     } else {
         setWindowTitle(listWindowTitle(m_state.currentListPath));
-        m_files.LoadListFile(m_state.currentListPath, this);
+        m_files.loadListFile(m_state.currentListPath, this);
     }
 }
 
-bool frmMain::SaveIni(const QString &section, const QString &key, const QString &value)
+bool MainWindow::storeSetting(const QString &section, const QString &key, const QString &value)
 {
-    return m_settings.SaveIni(section, key, value);
+    return m_settings.setValue(section, key, value);
 }
 
-void frmMain::ExitApplication()
+void MainWindow::exitApplication()
 {
     close();
 }
 
-void frmMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A run ends with its window: nothing more is opened.
     m_run.abort();
-    Timer2.stop();
+    m_autoRunTimer.stop();
     // A second close request while the first is still saving must not save again.
     if (m_loaded && !m_closing) {
         m_closing = true;
-        m_files.SaveDefaultList(this);
-        SaveIni(kDelaySection, kDelayKey, QString::number(updownDelay->value()));
-        ScheduleExit();
+        m_files.saveDefaultList(this);
+        storeSetting(kDelaySection, kDelayKey, QString::number(m_delayStepper->value()));
+        scheduleExit();
     }
     event->accept();
 }
 
-void frmMain::ScheduleExit()
+void MainWindow::scheduleExit()
 {
     m_exitTimer.start();
 }

@@ -16,71 +16,71 @@ static void fitCaption(QCheckBox *box, int clientWidth)
     box->resize(std::clamp(box->sizeHint().width(), box->width(), clientWidth - box->x()), box->height());
 }
 
-frmOptions::frmOptions(QWidget *owner, std::function<void()> storeOptions,
-                       std::function<void()> restoreOptions)
+OptionsDialog::OptionsDialog(QWidget *owner, std::function<void()> storeOptions,
+                             std::function<void()> restoreOptions)
     : QDialog(owner),
-      chkOpenList(new QCheckBox(QStringLiteral("Auto Open the List upon Application is loaded"), this)),
-      chkAutoClose(new QCheckBox(QStringLiteral("Auto Close Application after the Operation"), this)),
-      cmdOK(commandButton(this, "cmdOK", QStringLiteral("OK"), QStringLiteral("OK"))),
-      cmdCancel(commandButton(this, "cmdCancel", QStringLiteral("Cancel"), QStringLiteral("Cancel"))),
+      m_autoRunBox(new QCheckBox(QStringLiteral("Auto Open the List upon Application is loaded"), this)),
+      m_autoCloseBox(new QCheckBox(QStringLiteral("Auto Close Application after the Operation"), this)),
+      m_okButton(commandButton(this, "okButton", QStringLiteral("OK"), QStringLiteral("OK"))),
+      m_cancelButton(commandButton(this, "cancelButton", QStringLiteral("Cancel"), QStringLiteral("Cancel"))),
       m_storeOptions(std::move(storeOptions)), m_restoreOptions(std::move(restoreOptions))
 {
-    setObjectName(QStringLiteral("frmOptions"));
+    setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
     setFixedDialogFrame(this, 4785, 2640);
 
-    chkOpenList->setObjectName(QStringLiteral("chkOpenList"));
-    chkOpenList->setGeometry(twipsRect(360, 360, 4095, 495));
-    chkAutoClose->setObjectName(QStringLiteral("chkAutoClose"));
-    chkAutoClose->setGeometry(twipsRect(360, 960, 3495, 495));
-    fitCaption(chkOpenList, width());
-    fitCaption(chkAutoClose, width());
+    m_autoRunBox->setObjectName(QStringLiteral("autoRunBox"));
+    m_autoRunBox->setGeometry(twipsRect(360, 360, 4095, 495));
+    m_autoCloseBox->setObjectName(QStringLiteral("autoCloseBox"));
+    m_autoCloseBox->setGeometry(twipsRect(360, 960, 3495, 495));
+    fitCaption(m_autoRunBox, width());
+    fitCaption(m_autoCloseBox, width());
 
-    cmdOK->setGeometry(twipsRect(2040, 1920, 1200, 495));
-    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::accept);
+    m_okButton->setGeometry(twipsRect(2040, 1920, 1200, 495));
+    connect(m_okButton, &QPushButton::clicked, this, &OptionsDialog::accept);
 
-    cmdCancel->setGeometry(twipsRect(3360, 1920, 1200, 495));
-    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::reject);
+    m_cancelButton->setGeometry(twipsRect(3360, 1920, 1200, 495));
+    connect(m_cancelButton, &QPushButton::clicked, this, &OptionsDialog::reject);
 
-    setTabOrder(chkOpenList, chkAutoClose);
-    setTabOrder(chkAutoClose, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(m_autoRunBox, m_autoCloseBox);
+    setTabOrder(m_autoCloseBox, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 }
 
-int frmOptions::openListValue() const
+int OptionsDialog::autoRunValue() const
 {
-    return chkOpenList->isChecked() ? 1 : 0;
+    return m_autoRunBox->isChecked() ? 1 : 0;
 }
 
-int frmOptions::autoCloseValue() const
+int OptionsDialog::autoCloseValue() const
 {
-    return chkAutoClose->isChecked() ? 1 : 0;
+    return m_autoCloseBox->isChecked() ? 1 : 0;
 }
 
-void frmOptions::setOpenListValue(int value)
+void OptionsDialog::setAutoRunValue(int value)
 {
-    chkOpenList->setChecked(value == 1);
+    m_autoRunBox->setChecked(value == 1);
 }
 
-void frmOptions::setAutoCloseValue(int value)
+void OptionsDialog::setAutoCloseValue(int value)
 {
-    chkAutoClose->setChecked(value == 1);
+    m_autoCloseBox->setChecked(value == 1);
 }
 
-void frmOptions::accept()
+void OptionsDialog::accept()
 {
     m_storeOptions();
     QDialog::accept();
 }
 
-void frmOptions::reject()
+void OptionsDialog::reject()
 {
     // Only the two boxes go back to their stored state; the list, delay and list file stay as they are.
     m_restoreOptions();
     QDialog::reject();
 }
 
-void frmOptions::keyPressEvent(QKeyEvent *event)
+void OptionsDialog::keyPressEvent(QKeyEvent *event)
 {
     // Only OK, Cancel and the close box end the dialog; Escape does not.
     if (event->matches(QKeySequence::Cancel)) {

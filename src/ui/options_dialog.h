@@ -9,24 +9,19 @@ class QPushButton;
 // The two options live only in this dialog's check boxes: a ticked box is the option in force,
 // confirmed by OK or not. The dialog is hidden between showings, never destroyed, so the caller
 // can exec() the same window again and again.
-class frmOptions : public QDialog
+class OptionsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // storeOptions writes both boxes to the settings; restoreOptions sets both boxes from them.
-    frmOptions(QWidget *owner, std::function<void()> storeOptions, std::function<void()> restoreOptions);
+    OptionsDialog(QWidget *owner, std::function<void()> storeOptions, std::function<void()> restoreOptions);
 
     // 1 ticked, 0 clear.
-    int openListValue() const;
+    int autoRunValue() const;
     int autoCloseValue() const;
-    void setOpenListValue(int value);
+    void setAutoRunValue(int value);
     void setAutoCloseValue(int value);
-
-    QCheckBox *chkOpenList;
-    QCheckBox *chkAutoClose;
-    QPushButton *cmdOK;
-    QPushButton *cmdCancel;
 
 public slots:
     // Stores both boxes, then hides.
@@ -38,6 +33,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QCheckBox *m_autoRunBox;
+    QCheckBox *m_autoCloseBox;
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
     std::function<void()> m_storeOptions;
     std::function<void()> m_restoreOptions;
 };

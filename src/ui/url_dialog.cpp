@@ -10,65 +10,65 @@
 #include <QPushButton>
 #include <algorithm>
 
-frmURL::frmURL(QWidget *owner, std::function<void(const QString &)> appendEntry)
-    : QDialog(owner), cboHttp(new QComboBox(this)), txtURL(new QLineEdit(this)),
-      cmdOK(commandButton(this, "cmdOK", QStringLiteral("OK"), QStringLiteral("OK"))),
-      cmdCancel(commandButton(this, "cmdCancel", QStringLiteral("Cancel"), QStringLiteral("Cancel"))),
+UrlDialog::UrlDialog(QWidget *owner, std::function<void(const QString &)> appendEntry)
+    : QDialog(owner), m_schemeBox(new QComboBox(this)), m_addressEdit(new QLineEdit(this)),
+      m_okButton(commandButton(this, "okButton", QStringLiteral("OK"), QStringLiteral("OK"))),
+      m_cancelButton(commandButton(this, "cancelButton", QStringLiteral("Cancel"), QStringLiteral("Cancel"))),
       m_appendEntry(std::move(appendEntry))
 {
-    setObjectName(QStringLiteral("frmURL"));
+    setObjectName(QStringLiteral("UrlDialog"));
     setWindowTitle(QStringLiteral("URL"));
     setFixedDialogFrame(this, 9285, 1380);
 
-    cboHttp->setObjectName(QStringLiteral("cboHttp"));
-    cboHttp->setGeometry(twipsRect(240, 270, 1095, 315));
-    cboHttp->setEditable(true);
+    m_schemeBox->setObjectName(QStringLiteral("schemeBox"));
+    m_schemeBox->setGeometry(twipsRect(240, 270, 1095, 315));
+    m_schemeBox->setEditable(true);
     // The scheme is used exactly as typed: no completion, and Enter does not add it to the list.
-    cboHttp->setCompleter(nullptr);
-    cboHttp->setInsertPolicy(QComboBox::NoInsert);
-    cboHttp->addItems({QStringLiteral("http://"), QStringLiteral("https://")});
-    cboHttp->setCurrentIndex(1);
+    m_schemeBox->setCompleter(nullptr);
+    m_schemeBox->setInsertPolicy(QComboBox::NoInsert);
+    m_schemeBox->addItems({QStringLiteral("http://"), QStringLiteral("https://")});
+    m_schemeBox->setCurrentIndex(1);
 
-    txtURL->setObjectName(QStringLiteral("txtURL"));
-    txtURL->setGeometry(twipsRect(1440, 240, 7695, 375));
-    txtURL->installEventFilter(this);
+    m_addressEdit->setObjectName(QStringLiteral("addressEdit"));
+    m_addressEdit->setGeometry(twipsRect(1440, 240, 7695, 375));
+    m_addressEdit->installEventFilter(this);
 
-    cmdOK->setGeometry(twipsRect(6600, 720, 1200, 495));
-    connect(cmdOK, &QPushButton::clicked, this, &frmURL::AcceptURL);
+    m_okButton->setGeometry(twipsRect(6600, 720, 1200, 495));
+    connect(m_okButton, &QPushButton::clicked, this, &UrlDialog::acceptAddress);
 
-    cmdCancel->setGeometry(twipsRect(7920, 720, 1200, 495));
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_cancelButton->setGeometry(twipsRect(7920, 720, 1200, 495));
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(txtURL, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
-    setTabOrder(cmdCancel, cboHttp);
-    txtURL->setFocus();
+    setTabOrder(m_addressEdit, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_schemeBox);
+    m_addressEdit->setFocus();
 }
 
-void frmURL::AcceptURL()
+void UrlDialog::acceptAddress()
 {
-    const QString address = txtURL->text();
+    const QString address = m_addressEdit->text();
     // Only the space character counts as blank; an address of tabs is still added.
     const bool blank = std::all_of(address.cbegin(), address.cend(), [](QChar c) { return c == u' '; });
     if (!blank)
-        m_appendEntry(cboHttp->currentText() + address);
+        m_appendEntry(m_schemeBox->currentText() + address);
     accept();
 }
 
-bool frmURL::eventFilter(QObject *watched, QEvent *event)
+bool UrlDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter in the address box accepts whatever modifiers are held.
-    if (watched == txtURL && event->type() == QEvent::KeyPress) {
+    if (watched == m_addressEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            AcceptURL();
+            acceptAddress();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void frmURL::keyPressEvent(QKeyEvent *event)
+void UrlDialog::keyPressEvent(QKeyEvent *event)
 {
     // Only OK, Cancel and the close box end the dialog; Escape does not.
     if (event->matches(QKeySequence::Cancel)) {

@@ -7,29 +7,28 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-// Asks for one web address: a scheme picked or typed in cboHttp, followed by the address in
-// txtURL. Built afresh for every showing; the caller runs exec().
-class frmURL : public QDialog
+// Asks for one web address: a scheme picked or typed in the scheme box, followed by the address.
+// Built afresh for every showing; the caller runs exec().
+class UrlDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // appendEntry receives the accepted entry, the scheme text immediately followed by the address.
-    frmURL(QWidget *owner, std::function<void(const QString &)> appendEntry);
-
-    QComboBox *cboHttp;
-    QLineEdit *txtURL;
-    QPushButton *cmdOK;
-    QPushButton *cmdCancel;
+    UrlDialog(QWidget *owner, std::function<void(const QString &)> appendEntry);
 
 public slots:
     // Appends the entry unless the address is blank, then closes in every case.
-    void AcceptURL();
+    void acceptAddress();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QComboBox *m_schemeBox;
+    QLineEdit *m_addressEdit;
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
     std::function<void(const QString &)> m_appendEntry;
 };

@@ -22,7 +22,7 @@ struct MainWindowFixture
         QDir().mkpath(dataDir);
         RunTimings timings;
         timings.delayTickMs = timings.autoRunMs = timings.exitMs = 24 * 3600 * 1000;
-        window = std::make_unique<frmMain>(state, MainWindowServices{opener, messages, dialogs, timings});
+        window = std::make_unique<MainWindow>(state, MainWindowServices{opener, messages, dialogs, timings});
     }
 
     template <typename T> T *child(const char *name)
@@ -37,7 +37,7 @@ struct MainWindowFixture
         window->launchList().replaceAll(entries);
         window->launchList().setCurrentIndex(current);
     }
-    void setDelay(int seconds) { child<UpDownControl>("updownDelay")->setValue(seconds); }
+    void setDelay(int seconds) { child<UpDownControl>("delayStepper")->setValue(seconds); }
 
     void write(const QString &name, const QByteArray &bytes) const
     {
@@ -51,5 +51,5 @@ struct MainWindowFixture
     RecordingOpener opener;
     RecordingMessageBox messages;
     ScriptedFileDialogs dialogs;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };

@@ -1,4 +1,5 @@
 #include "core/help/web_pages.h"
+#include "support/dialog_controls.h"
 #include "support/fakes.h"
 #include "ui/about_dialog.h"
 #include "ui/app_icon.h"
@@ -25,7 +26,7 @@ private slots:
 namespace {
 
 // Clicks wherever a user's click at `point` of the box lands: on the child there, or the box.
-void clickAt(frmAbout &about, QPoint point, Qt::MouseButton button = Qt::LeftButton)
+void clickAt(AboutDialog &about, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 {
     QWidget *target = about.childAt(point);
     if (!target)
@@ -53,7 +54,7 @@ void TestAboutDialog::webPageAddresses()
 void TestAboutDialog::layout()
 {
     RecordingOpener opener;
-    frmAbout about(nullptr, opener);
+    AboutDialog about(nullptr, opener);
     about.show();
 
     QCOMPARE(about.windowTitle(), QStringLiteral("About..."));
@@ -63,17 +64,17 @@ void TestAboutDialog::layout()
     QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(about.windowIcon().pixmap(48).toImage(), appIcon().pixmap(48).toImage());
 
-    QCOMPARE(about.findChild<ClickableArea *>("Image1"), about.Image1);
-    QCOMPARE(about.Image1->geometry(), QRect(312, 8, 89, 17));
-    QCOMPARE(about.Image1->toolTip(), QString());
-    QVERIFY(!about.Image1->testAttribute(Qt::WA_SetCursor));
-    QVERIFY(!about.Image1->autoFillBackground());
+    QVERIFY(productLink(about));
+    QCOMPARE(productLink(about)->geometry(), QRect(312, 8, 89, 17));
+    QCOMPARE(productLink(about)->toolTip(), QString());
+    QVERIFY(!productLink(about)->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(!productLink(about)->autoFillBackground());
 
-    QCOMPARE(about.findChild<QLabel *>("lblVersion"), about.lblVersion);
-    QCOMPARE(about.lblVersion->text(), QStringLiteral("v1.1"));
-    QCOMPARE(about.lblVersion->geometry(), QRect(333, 216, 33, 17));
-    QCOMPARE(about.lblVersion->palette().color(QPalette::WindowText), QColor(Qt::white));
-    QVERIFY(!about.lblVersion->autoFillBackground());
+    QVERIFY(versionLabel(about));
+    QCOMPARE(versionLabel(about)->text(), QStringLiteral("v1.1"));
+    QCOMPARE(versionLabel(about)->geometry(), QRect(333, 216, 33, 17));
+    QCOMPARE(versionLabel(about)->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(!versionLabel(about)->autoFillBackground());
 
     // The box shows the about picture behind its controls.
     const QImage shown = about.grab(QRect(0, 0, 300, 200)).toImage().convertToFormat(QImage::Format_RGB32);
@@ -103,7 +104,7 @@ void TestAboutDialog::clicks()
     QFETCH(int, opened);
 
     RecordingOpener opener;
-    frmAbout about(nullptr, opener);
+    AboutDialog about(nullptr, opener);
     about.show();
     clickAt(about, point, button);
 
@@ -119,10 +120,10 @@ void TestAboutDialog::eachClickOpensAgainAndTheBoxStays()
 {
     RecordingOpener opener;
     QWidget owner;
-    frmAbout about(&owner, opener);
+    AboutDialog about(&owner, opener);
     about.show();
-    QTest::mouseClick(about.Image1, Qt::LeftButton);
-    QTest::mouseClick(about.Image1, Qt::LeftButton);
+    QTest::mouseClick(productLink(about), Qt::LeftButton);
+    QTest::mouseClick(productLink(about), Qt::LeftButton);
 
     QCOMPARE(opener.opened, (QStringList{productPageUrl(), productPageUrl()}));
     QCOMPARE(opener.owners, (QList<QWidget *>{&about, &about}));
@@ -135,7 +136,7 @@ void TestAboutDialog::centredOnTheScreenNotOverTheOwner()
     QWidget owner;
     owner.setGeometry(0, 0, 200, 100);
     owner.show();
-    frmAbout about(&owner, opener);
+    AboutDialog about(&owner, opener);
     about.show();
 
     const QPoint screenCentre = about.screen()->availableGeometry().center();
@@ -150,7 +151,7 @@ void TestAboutDialog::pictures()
     const QImage picture = aboutPicture().toImage();
     QCOMPARE(picture.size(), QSize(400, 255));
     QVERIFY(!picture.hasAlphaChannel());
-    // The white version text needs a dark ground, and the web address must be drawn under Image1.
+    // The white version text needs a dark ground, and the web address must be drawn under productLink.
     QVERIFY(meanLightness(picture, QRect(333, 216, 33, 17)) < 0.3);
     QVERIFY(meanLightness(picture, QRect(312, 8, 89, 17)) > meanLightness(picture, QRect(312, 30, 89, 17)));
 

@@ -1,3 +1,4 @@
+#include "support/dialog_controls.h"
 #include "support/main_window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
@@ -31,8 +32,8 @@ public:
     QString name;
 };
 
-const char *const kEditingControls[] = {"cmdAdd",  "cmdRemove", "cmdRemoveAll", "cmdUp",
-                                        "cmdDown", "List1",     "updownDelay"};
+const char *const kEditingControls[] = {"addButton",      "removeButton", "removeAllButton", "moveUpButton",
+                                        "moveDownButton", "entryList",    "delayStepper"};
 
 } // namespace
 
@@ -80,7 +81,7 @@ void TestMainWindow::deleteKeyRemovesWithAnyModifier()
     QFETCH(int, modifiers);
     MainWindowFixture f;
     f.fill({"A", "B", "C"}, 1);
-    QTest::keyClick(f.child<QListView>("List1"), Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(f.child<QListView>("entryList"), Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.window->launchList().entries(), (QStringList{"A", "C"}));
     QCOMPARE(f.window->launchList().currentIndex(), 0);
 }
@@ -89,13 +90,13 @@ void TestMainWindow::rightPressOpensListMenuWithoutSelecting()
 {
     MainWindowFixture f;
     f.fill({"A", "B", "C"}, 0);
-    auto *list = f.child<QListView>("List1");
+    auto *list = f.child<QListView>("entryList");
     const QPoint onC = list->visualRect(f.window->launchList().index(2)).center();
     const NextPopupCloser popup;
     QTest::mousePress(list->viewport(), Qt::RightButton, {}, onC);
-    QCOMPARE(popup.name, "mnuRight");
+    QCOMPARE(popup.name, "listMenu");
     QCOMPARE(f.window->launchList().currentIndex(), 0);
-    f.child<QMenu>("mnuRight")->findChild<QAction *>("mnuRemove")->trigger();
+    f.child<QMenu>("listMenu")->findChild<QAction *>("removeAction")->trigger();
     QCOMPARE(f.window->launchList().entries(), (QStringList{"B", "C"}));
 }
 
@@ -111,7 +112,7 @@ void TestMainWindow::otherPressesOpenNoMenu()
     QFETCH(int, button);
     MainWindowFixture f;
     f.fill({"A", "B"}, -1);
-    auto *list = f.child<QListView>("List1");
+    auto *list = f.child<QListView>("entryList");
     const NextPopupCloser popup;
     QTest::mousePress(list->viewport(), Qt::MouseButton(button), {},
                       list->visualRect(f.window->launchList().index(1)).center());
@@ -123,7 +124,7 @@ void TestMainWindow::clicksAndArrowKeysSetTheCurrentEntry()
 {
     MainWindowFixture f;
     f.fill({"A", "B", "C"}, -1);
-    auto *list = f.child<QListView>("List1");
+    auto *list = f.child<QListView>("entryList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(f.window->launchList().index(1)).center());
     QCOMPARE(f.window->launchList().currentIndex(), 1);
@@ -137,8 +138,8 @@ void TestMainWindow::addButtonOpensAddMenu()
 {
     MainWindowFixture f;
     const NextPopupCloser popup;
-    f.button("cmdAdd")->click();
-    QCOMPARE(popup.name, "mnuAddOptions");
+    f.button("addButton")->click();
+    QCOMPARE(popup.name, "addMenu");
 }
 
 void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation_data()
@@ -146,14 +147,14 @@ void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("expectedCurrent");
-    QTest::newRow("cmdRemove") << "cmdRemove" << QStringList{"A", "C"} << 0;
-    QTest::newRow("mnuRemove") << "mnuRemove" << QStringList{"A", "C"} << 0;
-    QTest::newRow("cmdRemoveAll") << "cmdRemoveAll" << QStringList{} << -1;
-    QTest::newRow("mnuRemoveAll") << "mnuRemoveAll" << QStringList{} << -1;
-    QTest::newRow("cmdUp") << "cmdUp" << QStringList{"B", "A", "C"} << 0;
-    QTest::newRow("mnuMoveUp") << "mnuMoveUp" << QStringList{"B", "A", "C"} << 0;
-    QTest::newRow("cmdDown") << "cmdDown" << QStringList{"A", "C", "B"} << 2;
-    QTest::newRow("mnuMoveDown") << "mnuMoveDown" << QStringList{"A", "C", "B"} << 2;
+    QTest::newRow("removeButton") << "removeButton" << QStringList{"A", "C"} << 0;
+    QTest::newRow("removeAction") << "removeAction" << QStringList{"A", "C"} << 0;
+    QTest::newRow("removeAllButton") << "removeAllButton" << QStringList{} << -1;
+    QTest::newRow("removeAllAction") << "removeAllAction" << QStringList{} << -1;
+    QTest::newRow("moveUpButton") << "moveUpButton" << QStringList{"B", "A", "C"} << 0;
+    QTest::newRow("moveUpAction") << "moveUpAction" << QStringList{"B", "A", "C"} << 0;
+    QTest::newRow("moveDownButton") << "moveDownButton" << QStringList{"A", "C", "B"} << 2;
+    QTest::newRow("moveDownAction") << "moveDownAction" << QStringList{"A", "C", "B"} << 2;
 }
 
 void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation()
@@ -169,7 +170,7 @@ void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation()
         f.window->findChild<QAction *>(control)->trigger();
     QCOMPARE(f.window->launchList().entries(), expected);
     QCOMPARE(f.window->launchList().currentIndex(), expectedCurrent);
-    auto *list = f.child<QListView>("List1");
+    auto *list = f.child<QListView>("entryList");
     const QModelIndexList selected = list->selectionModel()->selectedRows();
     QCOMPARE(selected.isEmpty() ? -1 : selected.first().row(), expectedCurrent);
 }
@@ -179,9 +180,9 @@ void TestMainWindow::tabOrder()
     MainWindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    QCOMPARE(QApplication::focusWidget()->objectName(), "List1");
-    const QStringList expected{"cmdAdd",  "cmdRemove",   "cmdRemoveAll", "cmdUp",
-                               "cmdDown", "updownDelay", "cmdOrvella",   "List1"};
+    QCOMPARE(QApplication::focusWidget()->objectName(), "entryList");
+    const QStringList expected{"addButton",      "removeButton", "removeAllButton", "moveUpButton",
+                               "moveDownButton", "delayStepper", "startButton",     "entryList"};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -197,52 +198,52 @@ void TestMainWindow::controlsFollowTheWindowSize()
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     auto *client = f.window->centralWidget();
     QCOMPARE(client->size(), QSize(851, 623));
-    const QRect list = f.child<QWidget>("List1")->geometry();
-    const QRect run = f.button("cmdOrvella")->geometry();
-    const QRect delay = f.child<QWidget>("txtDelay")->geometry();
+    const QRect list = f.child<QWidget>("entryList")->geometry();
+    const QRect run = f.button("startButton")->geometry();
+    const QRect delay = f.child<QWidget>("delayDisplay")->geometry();
     QCOMPARE(list, QRect(8, 24, 833, 472));
 
     f.window->resize(f.window->size() + QSize(150, 90));
     QTRY_COMPARE(client->size(), QSize(1001, 713));
-    QCOMPARE(f.child<QWidget>("List1")->geometry(), list.adjusted(0, 0, 150, 90));
-    QCOMPARE(f.button("cmdOrvella")->geometry(), run.adjusted(0, 90, 150, 90));
-    QCOMPARE(f.button("cmdCancel")->geometry(), f.button("cmdOrvella")->geometry());
-    QCOMPARE(f.child<QWidget>("txtDelay")->geometry(), delay.translated(150, 90));
+    QCOMPARE(f.child<QWidget>("entryList")->geometry(), list.adjusted(0, 0, 150, 90));
+    QCOMPARE(f.button("startButton")->geometry(), run.adjusted(0, 90, 150, 90));
+    QCOMPARE(f.button("cancelButton")->geometry(), f.button("startButton")->geometry());
+    QCOMPARE(f.child<QWidget>("delayDisplay")->geometry(), delay.translated(150, 90));
 
     f.window->resize(200, 200);
     QTRY_COMPARE(client->size(), QSize(851, 623));
-    QCOMPARE(f.child<QWidget>("List1")->geometry(), list);
+    QCOMPARE(f.child<QWidget>("entryList")->geometry(), list);
 }
 
 void TestMainWindow::delayArrowsStepWithinRange()
 {
     MainWindowFixture f;
-    auto *updown = f.child<UpDownControl>("updownDelay");
-    auto *txtDelay = f.child<QLineEdit>("txtDelay");
-    QVERIFY(!txtDelay->isEnabled());
+    auto *updown = f.child<UpDownControl>("delayStepper");
+    auto *delayDisplay = f.child<QLineEdit>("delayDisplay");
+    QVERIFY(!delayDisplay->isEnabled());
     updown->upArrow()->click();
-    QCOMPARE(txtDelay->text(), "1");
+    QCOMPARE(delayDisplay->text(), "1");
     QTest::keyClick(updown, Qt::Key_Up);
-    QCOMPARE(txtDelay->text(), "2");
+    QCOMPARE(delayDisplay->text(), "2");
     QTest::keyClick(updown, Qt::Key_Down);
     updown->downArrow()->click();
     updown->downArrow()->click();
     QCOMPARE(updown->value(), 0);
-    QCOMPARE(txtDelay->text(), "0");
+    QCOMPARE(delayDisplay->text(), "0");
     updown->setValue(18000);
     updown->upArrow()->click();
-    QCOMPARE(txtDelay->text(), "18000");
+    QCOMPARE(delayDisplay->text(), "18000");
 }
 
 void TestMainWindow::emptyListShowsMessageAndStartsNoRun()
 {
     MainWindowFixture f;
-    f.button("cmdOrvella")->click();
+    f.button("startButton")->click();
     QCOMPARE(f.messages.texts(), QStringList{"Please add File / Folder / URL before you proceed!"});
     QCOMPARE(f.messages.shown.first().title, "Orvella");
     QCOMPARE(f.messages.shown.first().icon, MessageBox::Icon::None);
     QVERIFY(!f.window->run().isRunning());
-    QVERIFY(f.button("cmdCancel")->isHidden());
+    QVERIFY(f.button("cancelButton")->isHidden());
 }
 
 void TestMainWindow::runHidesAndDisablesThenRestores()
@@ -250,20 +251,21 @@ void TestMainWindow::runHidesAndDisablesThenRestores()
     MainWindowFixture f;
     f.fill({"A", "B"}, -1);
     f.setDelay(1);
-    f.button("cmdOrvella")->click();
+    f.button("startButton")->click();
     QCOMPARE(f.opener.opened, QStringList{"A"});
     QCOMPARE(f.opener.owners.first(), f.window.get());
-    QVERIFY(f.button("cmdOrvella")->isHidden());
-    QVERIFY(!f.button("cmdCancel")->isHidden());
+    QVERIFY(f.button("startButton")->isHidden());
+    QVERIFY(!f.button("cancelButton")->isHidden());
     for (const char *name : kEditingControls)
         QVERIFY2(!f.child<QWidget>(name)->isEnabled(), name);
-    QVERIFY(f.child<QLineEdit>("txtDelay")->isHidden() || !f.child<QLineEdit>("txtDelay")->isEnabled());
-    f.button("cmdCancel")->click();
-    QVERIFY(!f.button("cmdOrvella")->isHidden());
-    QVERIFY(f.button("cmdCancel")->isHidden());
+    QVERIFY(f.child<QLineEdit>("delayDisplay")->isHidden() ||
+            !f.child<QLineEdit>("delayDisplay")->isEnabled());
+    f.button("cancelButton")->click();
+    QVERIFY(!f.button("startButton")->isHidden());
+    QVERIFY(f.button("cancelButton")->isHidden());
     for (const char *name : kEditingControls)
         QVERIFY2(f.child<QWidget>(name)->isEnabled(), name);
-    QVERIFY(!f.child<QLineEdit>("txtDelay")->isEnabled());
+    QVERIFY(!f.child<QLineEdit>("delayDisplay")->isEnabled());
     QCOMPARE(f.opener.opened, QStringList{"A"});
 }
 
@@ -286,13 +288,13 @@ void TestMainWindow::autoCloseIsReadAtTheEnd()
     f.window->show();
     f.fill({"A", "B"}, -1);
     f.setDelay(1);
-    f.button("cmdOrvella")->click();
+    f.button("startButton")->click();
     // Ticked during the run, not confirmed anywhere: the box itself is the option.
-    f.window->options().chkAutoClose->setChecked(autoClose);
+    autoCloseBox(f.window->options())->setChecked(autoClose);
     if (cancel)
-        f.button("cmdCancel")->click();
+        f.button("cancelButton")->click();
     else
-        f.timer("Timer1")->timeout({});
+        f.timer("delayTimer")->timeout({});
     QTRY_VERIFY(!f.window->run().isRunning());
     QCOMPARE(!f.window->isVisible(), closed);
 }
@@ -300,7 +302,7 @@ void TestMainWindow::autoCloseIsReadAtTheEnd()
 void TestMainWindow::automaticRunOnEmptyListShowsNothing()
 {
     MainWindowFixture f;
-    QTimer *timer2 = f.timer("Timer2");
+    QTimer *timer2 = f.timer("autoRunTimer");
     timer2->start();
     timer2->timeout({});
     QVERIFY(!timer2->isActive());
@@ -313,10 +315,10 @@ void TestMainWindow::automaticRunDuringRunIsDropped()
     MainWindowFixture f;
     f.fill({"A", "B"}, -1);
     f.setDelay(1);
-    f.button("cmdOrvella")->click();
-    f.timer("Timer2")->timeout({});
+    f.button("startButton")->click();
+    f.timer("autoRunTimer")->timeout({});
     QCOMPARE(f.opener.opened, QStringList{"A"});
-    f.timer("Timer1")->timeout({});
+    f.timer("delayTimer")->timeout({});
     QTRY_VERIFY(!f.window->run().isRunning());
     QCOMPARE(f.opener.opened, (QStringList{"A", "B"}));
 }
@@ -327,11 +329,11 @@ void TestMainWindow::closingDuringRunOpensNothingMore()
     f.window->show();
     f.fill({"A", "B", "C"}, -1);
     f.setDelay(10);
-    f.button("cmdOrvella")->click();
-    f.child<QAction>("mnuExit")->trigger();
+    f.button("startButton")->click();
+    f.child<QAction>("exitAction")->trigger();
     QVERIFY(!f.window->isVisible());
     for (int i = 0; i < 20; ++i)
-        f.timer("Timer1")->timeout({});
+        f.timer("delayTimer")->timeout({});
     QCoreApplication::processEvents();
     QCOMPARE(f.opener.opened, QStringList{"A"});
 }
@@ -340,13 +342,13 @@ void TestMainWindow::addCommandsFromBothMenus_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("File(s) from the Add button") << "mnuFileOption"
+    QTest::newRow("File(s) from the Add button") << "addFilesAction"
                                                  << "files";
-    QTest::newRow("File(s) from the list's menu") << "mnuAddFile"
+    QTest::newRow("File(s) from the list's menu") << "listAddFilesAction"
                                                   << "files";
-    QTest::newRow("Folder from the Add button") << "mnuFolder"
+    QTest::newRow("Folder from the Add button") << "addFolderAction"
                                                 << "folder";
-    QTest::newRow("Folder from the list's menu") << "mnuAddFolder"
+    QTest::newRow("Folder from the list's menu") << "listAddFolderAction"
                                                  << "folder";
 }
 
@@ -369,15 +371,15 @@ void TestMainWindow::popUpsCannotOpenDuringRun()
     f.window->show();
     f.fill({"A", "B"}, -1);
     f.setDelay(5);
-    f.button("cmdOrvella")->click();
+    f.button("startButton")->click();
     const NextPopupCloser popup;
-    auto *list = f.child<QListView>("List1");
+    auto *list = f.child<QListView>("entryList");
     QTest::mousePress(list->viewport(), Qt::RightButton, {},
                       list->visualRect(f.window->launchList().index(0)).center());
-    QTest::mouseClick(f.button("cmdAdd"), Qt::LeftButton);
+    QTest::mouseClick(f.button("addButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(popup.name.isEmpty());
-    QVERIFY(f.child<QAction>("mnuOpen")->isEnabled());
+    QVERIFY(f.child<QAction>("openAction")->isEnabled());
 }
 
 namespace {
@@ -388,7 +390,7 @@ class SlowOpenDialog : public ScriptedFileDialogs
 public:
     QString openListFile(QWidget *owner) override
     {
-        QTimer *timer1 = owner->findChild<QTimer *>("Timer1");
+        QTimer *timer1 = owner->findChild<QTimer *>("delayTimer");
         for (int i = 0; i < 3; ++i)
             timer1->timeout({});
         QCoreApplication::processEvents();
@@ -410,11 +412,11 @@ void TestMainWindow::menuBarDialogHoldsTheRun()
     dialogs.opener = &opener;
     RunTimings timings;
     timings.delayTickMs = 24 * 3600 * 1000;
-    frmMain window(state, MainWindowServices{opener, messages, dialogs, timings});
+    MainWindow window(state, MainWindowServices{opener, messages, dialogs, timings});
     window.launchList().replaceAll({"A", "B"});
-    window.findChild<UpDownControl *>("updownDelay")->setValue(2);
-    window.StartRun();
-    window.findChild<QAction *>("mnuOpen")->trigger();
+    window.findChild<UpDownControl *>("delayStepper")->setValue(2);
+    window.startRun();
+    window.findChild<QAction *>("openAction")->trigger();
     QCOMPARE(dialogs.openedWhileShown, QStringList{"A"});
     QTRY_COMPARE(opener.opened, (QStringList{"A", "B"}));
 }

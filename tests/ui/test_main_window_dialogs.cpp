@@ -1,4 +1,5 @@
 #include "core/help/web_pages.h"
+#include "support/dialog_controls.h"
 #include "support/main_window_fixture.h"
 #include "support/modal_driver.h"
 #include "ui/about_dialog.h"
@@ -26,8 +27,8 @@ private slots:
 void TestMainWindowDialogs::urlDialogFromBothMenus_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::newRow("from the Add button") << "mnuURL";
-    QTest::newRow("from the list's menu") << "mnuAddURL";
+    QTest::newRow("from the Add button") << "addUrlAction";
+    QTest::newRow("from the list's menu") << "listAddUrlAction";
 }
 
 void TestMainWindowDialogs::urlDialogFromBothMenus()
@@ -36,10 +37,10 @@ void TestMainWindowDialogs::urlDialogFromBothMenus()
     MainWindowFixture f;
     f.fill({"A"}, 0);
     ModalDriver driver([](QDialog *dialog) {
-        auto *url = qobject_cast<frmURL *>(dialog);
+        auto *url = qobject_cast<UrlDialog *>(dialog);
         QVERIFY(url);
-        QTest::keyClicks(url->txtURL, "example.org/a b");
-        url->cmdOK->click();
+        QTest::keyClicks(addressEdit(*url), "example.org/a b");
+        okButton(*url)->click();
     });
     f.window->findChild<QAction *>(item)->trigger();
     QVERIFY(driver.shown.isNull());
@@ -51,15 +52,15 @@ void TestMainWindowDialogs::optionsOkStoresBothKeysInOrderAndHides()
 {
     MainWindowFixture f;
     f.write("settings.ini", "[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n");
-    f.window->Load();
-    frmOptions *shown = nullptr;
+    f.window->load();
+    OptionsDialog *shown = nullptr;
     ModalDriver driver([&shown](QDialog *dialog) {
-        shown = qobject_cast<frmOptions *>(dialog);
+        shown = qobject_cast<OptionsDialog *>(dialog);
         QVERIFY(shown);
-        shown->chkAutoClose->click();
-        shown->cmdOK->click();
+        autoCloseBox(*shown)->click();
+        okButton(*shown)->click();
     });
-    f.action("mnuOptions")->trigger();
+    f.action("optionsAction")->trigger();
     QCOMPARE(shown, &f.window->options());
     QVERIFY(shown->isHidden());
     QCOMPARE(f.read("settings.ini"), QByteArray("[Options]\r\nchkOpenList=0\r\nchkAutoClose=1\r\n"));
@@ -79,27 +80,27 @@ void TestMainWindowDialogs::optionsCancelOrCloseRestoresOnlyTheBoxes()
     MainWindowFixture f;
     const QByteArray ini = "[Options]\r\nchkOpenList=0\r\nchkAutoClose=1\r\n[Delay]\r\nupdownDelay=4\r\n";
     f.write("settings.ini", ini);
-    f.window->Load();
+    f.window->load();
     f.window->launchList().append("/unsaved edit");
     f.setDelay(9);
     const QString title = f.window->windowTitle();
     ModalDriver driver([closeBox](QDialog *dialog) {
-        auto *options = qobject_cast<frmOptions *>(dialog);
+        auto *options = qobject_cast<OptionsDialog *>(dialog);
         QVERIFY(options);
-        options->chkOpenList->click();
-        options->chkAutoClose->click();
-        QCOMPARE(options->openListValue(), 1);
+        autoRunBox(*options)->click();
+        autoCloseBox(*options)->click();
+        QCOMPARE(options->autoRunValue(), 1);
         if (closeBox)
             options->close();
         else
-            options->cmdCancel->click();
+            cancelButton(*options)->click();
     });
-    f.action("mnuOptions")->trigger();
+    f.action("optionsAction")->trigger();
     QVERIFY(f.window->options().isHidden());
-    QCOMPARE(f.window->options().openListValue(), 0);
+    QCOMPARE(f.window->options().autoRunValue(), 0);
     QCOMPARE(f.window->options().autoCloseValue(), 1);
     QCOMPARE(f.window->launchList().entries(), QStringList{"/unsaved edit"});
-    QCOMPARE(f.child<QLineEdit>("txtDelay")->text(), "9");
+    QCOMPARE(f.child<QLineEdit>("delayDisplay")->text(), "9");
     QCOMPARE(f.window->windowTitle(), title);
     QCOMPARE(f.state.currentListPath, "Untitled");
     QCOMPARE(f.read("settings.ini"), ini);
@@ -111,20 +112,20 @@ void TestMainWindowDialogs::aboutBoxAndHowToPageHandTheRightAddresses()
     QWidget *owner = nullptr;
     const void *aboutBox = nullptr;
     ModalDriver driver([&owner, &aboutBox](QDialog *dialog) {
-        auto *about = qobject_cast<frmAbout *>(dialog);
+        auto *about = qobject_cast<AboutDialog *>(dialog);
         QVERIFY(about);
         aboutBox = about;
         owner = about->parentWidget();
-        QTest::mouseClick(about->Image1, Qt::LeftButton);
+        QTest::mouseClick(productLink(*about), Qt::LeftButton);
         QVERIFY(about->isVisible());
         about->close();
     });
-    f.action("mnuAbout")->trigger();
+    f.action("aboutAction")->trigger();
     QCOMPARE(owner, f.window.get());
     QCOMPARE(f.opener.opened, QStringList{productPageUrl()});
     QCOMPARE(static_cast<const void *>(f.opener.owners.first()), aboutBox);
 
-    f.action("mnuTutorials")->trigger();
+    f.action("howToAction")->trigger();
     QCOMPARE(f.opener.opened.last(), howToPageUrl());
     QCOMPARE(f.opener.owners.last(), f.window.get());
 }

@@ -1,3 +1,4 @@
+#include "support/dialog_controls.h"
 #include "support/modal_driver.h"
 #include "ui/app_icon.h"
 #include "ui/options_dialog.h"
@@ -33,28 +34,28 @@ namespace {
 struct Fixture
 {
     QStringList calls;
-    int storedOpenList = 0;
+    int storedAutoRun = 0;
     int storedAutoClose = 0;
-    frmOptions dialog{
+    OptionsDialog dialog{
         nullptr,
         [this] {
-            calls << QStringLiteral("store %1 %2").arg(dialog.openListValue()).arg(dialog.autoCloseValue());
-            storedOpenList = dialog.openListValue();
+            calls << QStringLiteral("store %1 %2").arg(dialog.autoRunValue()).arg(dialog.autoCloseValue());
+            storedAutoRun = dialog.autoRunValue();
             storedAutoClose = dialog.autoCloseValue();
         },
         [this] {
             calls << QStringLiteral("restore");
-            dialog.setOpenListValue(storedOpenList);
+            dialog.setAutoRunValue(storedAutoRun);
             dialog.setAutoCloseValue(storedAutoClose);
         }};
 };
 
-void finishBy(frmOptions &dialog, const QString &how)
+void finishBy(OptionsDialog &dialog, const QString &how)
 {
     if (how == "ok")
-        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
     else if (how == "cancel")
-        QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
     else
         QVERIFY(dialog.close());
 }
@@ -64,7 +65,7 @@ void finishBy(frmOptions &dialog, const QString &how)
 void TestOptionsDialog::layout()
 {
     Fixture f;
-    frmOptions &d = f.dialog;
+    OptionsDialog &d = f.dialog;
     QVERIFY(!d.isVisible());
     QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
     QCOMPARE(d.size(), QSize(319, 176));
@@ -72,16 +73,16 @@ void TestOptionsDialog::layout()
     QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(d.windowIcon().pixmap(48).toImage(), appIcon().pixmap(48).toImage());
 
-    QCOMPARE(d.findChild<QCheckBox *>("chkOpenList"), d.chkOpenList);
-    QCOMPARE(d.findChild<QCheckBox *>("chkAutoClose"), d.chkAutoClose);
-    QCOMPARE(d.findChild<QPushButton *>("cmdOK"), d.cmdOK);
-    QCOMPARE(d.findChild<QPushButton *>("cmdCancel"), d.cmdCancel);
+    QVERIFY(autoRunBox(d));
+    QVERIFY(autoCloseBox(d));
+    QVERIFY(okButton(d));
+    QVERIFY(cancelButton(d));
 
-    QCOMPARE(d.chkOpenList->text(), QStringLiteral("Auto Open the List upon Application is loaded"));
-    QCOMPARE(d.chkAutoClose->text(), QStringLiteral("Auto Close Application after the Operation"));
+    QCOMPARE(autoRunBox(d)->text(), QStringLiteral("Auto Open the List upon Application is loaded"));
+    QCOMPARE(autoCloseBox(d)->text(), QStringLiteral("Auto Close Application after the Operation"));
     // Design places; a box grows, inside the dialog, where its caption needs the room.
-    const QList<QPair<QCheckBox *, QRect>> boxes{{d.chkOpenList, QRect(24, 24, 273, 33)},
-                                                 {d.chkAutoClose, QRect(24, 64, 233, 33)}};
+    const QList<QPair<QCheckBox *, QRect>> boxes{{autoRunBox(d), QRect(24, 24, 273, 33)},
+                                                 {autoCloseBox(d), QRect(24, 64, 233, 33)}};
     for (const auto &[box, design] : boxes) {
         QCOMPARE(box->pos(), design.topLeft());
         QCOMPARE(box->height(), design.height());
@@ -90,19 +91,19 @@ void TestOptionsDialog::layout()
         // Where a font wider than the design's cuts the caption, the box has taken all the room.
         QVERIFY(box->width() >= box->sizeHint().width() || box->geometry().right() == d.width() - 1);
     }
-    QCOMPARE(d.openListValue(), 0);
+    QCOMPARE(d.autoRunValue(), 0);
     QCOMPARE(d.autoCloseValue(), 0);
 
-    QCOMPARE(d.cmdOK->text(), QStringLiteral("OK"));
-    QCOMPARE(d.cmdOK->toolTip(), QStringLiteral("OK"));
-    QCOMPARE(d.cmdOK->geometry(), QRect(136, 128, 80, 33));
-    QCOMPARE(d.cmdCancel->text(), QStringLiteral("Cancel"));
-    QCOMPARE(d.cmdCancel->toolTip(), QStringLiteral("Cancel"));
-    QCOMPARE(d.cmdCancel->geometry(), QRect(224, 128, 80, 33));
+    QCOMPARE(okButton(d)->text(), QStringLiteral("OK"));
+    QCOMPARE(okButton(d)->toolTip(), QStringLiteral("OK"));
+    QCOMPARE(okButton(d)->geometry(), QRect(136, 128, 80, 33));
+    QCOMPARE(cancelButton(d)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(cancelButton(d)->toolTip(), QStringLiteral("Cancel"));
+    QCOMPARE(cancelButton(d)->geometry(), QRect(224, 128, 80, 33));
 
     d.show();
-    QVERIFY(!d.cmdOK->isDefault());
-    QVERIFY(!d.cmdCancel->isDefault());
+    QVERIFY(!okButton(d)->isDefault());
+    QVERIFY(!cancelButton(d)->isDefault());
     QVERIFY(f.calls.isEmpty());
 }
 
@@ -111,9 +112,9 @@ void TestOptionsDialog::tabOrder()
     Fixture f;
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
-    QCOMPARE(QApplication::focusWidget(), f.dialog.chkOpenList);
-    const QList<QWidget *> order{f.dialog.chkAutoClose, f.dialog.cmdOK, f.dialog.cmdCancel,
-                                 f.dialog.chkOpenList};
+    QCOMPARE(QApplication::focusWidget(), autoRunBox(f.dialog));
+    const QList<QWidget *> order{autoCloseBox(f.dialog), okButton(f.dialog), cancelButton(f.dialog),
+                                 autoRunBox(f.dialog)};
     for (QWidget *expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);
@@ -140,15 +141,15 @@ void TestOptionsDialog::okStoresAndHides()
     Fixture f;
     f.dialog.show();
     if (tickOpenList)
-        QTest::mouseClick(f.dialog.chkOpenList, Qt::LeftButton);
+        QTest::mouseClick(autoRunBox(f.dialog), Qt::LeftButton);
     if (tickAutoClose)
-        QTest::mouseClick(f.dialog.chkAutoClose, Qt::LeftButton);
-    QTest::mouseClick(f.dialog.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(autoCloseBox(f.dialog), Qt::LeftButton);
+    QTest::mouseClick(okButton(f.dialog), Qt::LeftButton);
 
     QCOMPARE(f.calls, QStringList{expectedCall});
     QVERIFY(!f.dialog.isVisible());
     QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(f.dialog.openListValue(), int(tickOpenList));
+    QCOMPARE(f.dialog.autoRunValue(), int(tickOpenList));
     QCOMPARE(f.dialog.autoCloseValue(), int(tickAutoClose));
 }
 
@@ -165,11 +166,11 @@ void TestOptionsDialog::cancelAndCloseRestoreAndHide()
     Fixture f;
     f.storedAutoClose = 1;
     f.dialog.setAutoCloseValue(1);
-    QPointer<frmOptions> alive(&f.dialog);
+    QPointer<OptionsDialog> alive(&f.dialog);
 
     f.dialog.show();
-    QTest::mouseClick(f.dialog.chkOpenList, Qt::LeftButton);
-    QTest::mouseClick(f.dialog.chkAutoClose, Qt::LeftButton);
+    QTest::mouseClick(autoRunBox(f.dialog), Qt::LeftButton);
+    QTest::mouseClick(autoCloseBox(f.dialog), Qt::LeftButton);
     finishBy(f.dialog, how);
     QCoreApplication::processEvents();
 
@@ -177,7 +178,7 @@ void TestOptionsDialog::cancelAndCloseRestoreAndHide()
     QVERIFY(alive);
     QVERIFY(!f.dialog.isVisible());
     QCOMPARE(f.dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(f.dialog.openListValue(), 0);
+    QCOMPARE(f.dialog.autoRunValue(), 0);
     QCOMPARE(f.dialog.autoCloseValue(), 1);
 }
 
@@ -193,23 +194,23 @@ void TestOptionsDialog::escapeAndEnterDoNothing()
     QFETCH(int, key);
     Fixture f;
     f.dialog.show();
-    QTest::mouseClick(f.dialog.chkOpenList, Qt::LeftButton);
-    for (QWidget *target : {static_cast<QWidget *>(f.dialog.chkOpenList), static_cast<QWidget *>(&f.dialog)})
+    QTest::mouseClick(autoRunBox(f.dialog), Qt::LeftButton);
+    for (QWidget *target : {static_cast<QWidget *>(autoRunBox(f.dialog)), static_cast<QWidget *>(&f.dialog)})
         QTest::keyClick(target, Qt::Key(key));
 
     QVERIFY(f.dialog.isVisible());
     QVERIFY(f.calls.isEmpty());
-    QCOMPARE(f.dialog.openListValue(), 1);
+    QCOMPARE(f.dialog.autoRunValue(), 1);
 }
 
 void TestOptionsDialog::uncommittedTickIsTheOption()
 {
     Fixture f;
     f.dialog.show();
-    QTest::mouseClick(f.dialog.chkAutoClose, Qt::LeftButton);
+    QTest::mouseClick(autoCloseBox(f.dialog), Qt::LeftButton);
     QCOMPARE(f.dialog.autoCloseValue(), 1);
-    QTest::mouseClick(f.dialog.chkOpenList, Qt::LeftButton);
-    QCOMPARE(f.dialog.openListValue(), 1);
+    QTest::mouseClick(autoRunBox(f.dialog), Qt::LeftButton);
+    QCOMPARE(f.dialog.autoRunValue(), 1);
     QVERIFY(f.dialog.isVisible());
     QVERIFY(f.calls.isEmpty());
 }
@@ -220,23 +221,23 @@ void TestOptionsDialog::execAgainShowsTheSameBoxes()
     ModalSafetyTimer safety;
 
     QTimer::singleShot(0, &f.dialog, [&f] {
-        QTest::mouseClick(f.dialog.chkAutoClose, Qt::LeftButton);
-        QTest::mouseClick(f.dialog.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(autoCloseBox(f.dialog), Qt::LeftButton);
+        QTest::mouseClick(okButton(f.dialog), Qt::LeftButton);
     });
     QCOMPARE(f.dialog.exec(), int(QDialog::Accepted));
 
     int shownAutoClose = -1;
     QTimer::singleShot(0, &f.dialog, [&f, &shownAutoClose] {
         shownAutoClose = f.dialog.autoCloseValue();
-        QTest::mouseClick(f.dialog.chkOpenList, Qt::LeftButton);
-        QTest::mouseClick(f.dialog.cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(autoRunBox(f.dialog), Qt::LeftButton);
+        QTest::mouseClick(cancelButton(f.dialog), Qt::LeftButton);
     });
     QCOMPARE(f.dialog.exec(), int(QDialog::Rejected));
 
     QVERIFY(safety.isActive());
     QCOMPARE(shownAutoClose, 1);
     QCOMPARE(f.calls, (QStringList{"store 0 1", "restore"}));
-    QCOMPARE(f.dialog.openListValue(), 0);
+    QCOMPARE(f.dialog.autoRunValue(), 0);
     QCOMPARE(f.dialog.autoCloseValue(), 1);
 }
 

@@ -79,12 +79,12 @@ void TestStartupShutdown::loadSettings()
     MainWindowFixture f;
     if (!ini.isNull())
         f.write("settings.ini", ini);
-    f.window->Load();
+    f.window->load();
     QCOMPARE(f.state.dataPath, f.dataDir);
-    QCOMPARE(f.window->options().openListValue(), openList);
+    QCOMPARE(f.window->options().autoRunValue(), openList);
     QCOMPARE(f.window->options().autoCloseValue(), autoClose);
-    QCOMPARE(f.child<UpDownControl>("updownDelay")->value(), delay);
-    QCOMPARE(f.child<QLineEdit>("txtDelay")->text(), QString::number(delay));
+    QCOMPARE(f.child<UpDownControl>("delayStepper")->value(), delay);
+    QCOMPARE(f.child<QLineEdit>("delayDisplay")->text(), QString::number(delay));
     QCOMPARE(f.state.currentListPath, listPath);
     QCOMPARE(f.window->windowTitle(), title);
     QVERIFY(f.window->options().isHidden());
@@ -94,7 +94,7 @@ void TestStartupShutdown::defaultListIsLoadedFromTheDataFolder()
 {
     MainWindowFixture f;
     f.write("Untitled.orvl", "/one\r\nhttps://two.example\r\n");
-    f.window->Load();
+    f.window->load();
     QCOMPARE(f.window->launchList().entries(), (QStringList{"/one", "https://two.example"}));
 }
 
@@ -104,7 +104,7 @@ void TestStartupShutdown::namedListIsLoadedFromItsFile()
     f.write("Untitled.orvl", "/default\r\n");
     f.write("work.orvl", "/named\r\n");
     f.write("settings.ini", "[CurrentFile]\r\nFile=" + (f.dataDir + "work.orvl").toUtf8() + "\r\n");
-    f.window->Load();
+    f.window->load();
     QCOMPARE(f.window->launchList().entries(), QStringList{"/named"});
     QCOMPARE(f.window->windowTitle(), "work.orvl - Tavrin Orvella");
 }
@@ -124,8 +124,8 @@ void TestStartupShutdown::automaticRunIsArmedOnlyWhenTicked()
     MainWindowFixture f;
     f.write("settings.ini", "[Options]\r\nchkOpenList=" + stored + "\r\nchkAutoClose=0\r\n");
     f.write("Untitled.orvl", "/one\r\n");
-    f.window->Load();
-    QTimer *timer2 = f.child<QTimer>("Timer2");
+    f.window->load();
+    QTimer *timer2 = f.child<QTimer>("autoRunTimer");
     QCOMPARE(timer2->isActive(), armed);
     QCOMPARE(timer2->interval(), 24 * 3600 * 1000);
     if (armed) {
@@ -138,10 +138,10 @@ void TestStartupShutdown::automaticRunIsArmedOnlyWhenTicked()
 void TestStartupShutdown::closeWritesDefaultListAndDelay()
 {
     MainWindowFixture f;
-    f.window->Load();
+    f.window->load();
     f.window->launchList().replaceAll({"/a", "https://b.example/x,y"});
-    f.child<UpDownControl>("updownDelay")->setValue(25);
-    f.window->ExitApplication();
+    f.child<UpDownControl>("delayStepper")->setValue(25);
+    f.window->exitApplication();
     QCOMPARE(f.read("Untitled.orvl"), QByteArray("/a\r\nhttps://b.example/x,y\r\n"));
     const QByteArray ini = f.read("settings.ini");
     QVERIFY2(ini.contains("[Delay]\r\nupdownDelay=25\r\n"), ini);
@@ -155,7 +155,7 @@ void TestStartupShutdown::closeOfANamedListWritesOnlyTheDelay()
     MainWindowFixture f;
     f.write("work.orvl", "/named\r\n");
     f.write("settings.ini", "[CurrentFile]\r\nFile=" + (f.dataDir + "work.orvl").toUtf8() + "\r\n");
-    f.window->Load();
+    f.window->load();
     f.window->launchList().append("/edited");
     f.window->close();
     QCOMPARE(f.read("work.orvl"), QByteArray("/named\r\n"));
@@ -167,9 +167,9 @@ void TestStartupShutdown::failedDefaultListWriteIsToldAndDelayStillStored()
 {
     MainWindowFixture f;
     QDir().mkpath(f.dataDir + "Untitled.orvl");
-    f.window->Load();
+    f.window->load();
     f.window->launchList().append("/a");
-    f.child<UpDownControl>("updownDelay")->setValue(3);
+    f.child<UpDownControl>("delayStepper")->setValue(3);
     f.window->close();
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("Untitled.orvl"));
@@ -182,7 +182,7 @@ void TestStartupShutdown::secondCloseDoesNotSaveAgain()
 {
     MainWindowFixture f;
     QDir().mkpath(f.dataDir + "Untitled.orvl");
-    f.window->Load();
+    f.window->load();
     f.window->show();
     f.window->close();
     f.window->show();

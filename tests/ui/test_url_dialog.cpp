@@ -1,3 +1,4 @@
+#include "support/dialog_controls.h"
 #include "support/modal_driver.h"
 #include "ui/app_icon.h"
 #include "ui/url_dialog.h"
@@ -32,7 +33,7 @@ namespace {
 struct Fixture
 {
     QStringList added;
-    frmURL dialog{nullptr, [this](const QString &entry) { added << entry; }};
+    UrlDialog dialog{nullptr, [this](const QString &entry) { added << entry; }};
 
     Fixture() { dialog.show(); }
 };
@@ -42,7 +43,7 @@ struct Fixture
 void TestUrlDialog::freshDialog()
 {
     Fixture f;
-    frmURL &d = f.dialog;
+    UrlDialog &d = f.dialog;
     QCOMPARE(d.windowTitle(), QStringLiteral("URL"));
     QCOMPARE(d.size(), QSize(619, 92));
     QCOMPARE(d.minimumSize(), d.maximumSize());
@@ -50,43 +51,44 @@ void TestUrlDialog::freshDialog()
     QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(d.windowIcon().pixmap(48).toImage(), appIcon().pixmap(48).toImage());
 
-    QCOMPARE(d.findChild<QComboBox *>("cboHttp"), d.cboHttp);
-    QCOMPARE(d.findChild<QLineEdit *>("txtURL"), d.txtURL);
-    QCOMPARE(d.findChild<QPushButton *>("cmdOK"), d.cmdOK);
-    QCOMPARE(d.findChild<QPushButton *>("cmdCancel"), d.cmdCancel);
+    QVERIFY(schemeBox(d));
+    QVERIFY(addressEdit(d));
+    QVERIFY(okButton(d));
+    QVERIFY(cancelButton(d));
 
-    QVERIFY(d.cboHttp->isEditable());
-    QCOMPARE(d.cboHttp->count(), 2);
-    QCOMPARE(d.cboHttp->itemText(0), QStringLiteral("http://"));
-    QCOMPARE(d.cboHttp->itemText(1), QStringLiteral("https://"));
-    QCOMPARE(d.cboHttp->currentText(), QStringLiteral("https://"));
-    QCOMPARE(d.txtURL->text(), QString());
+    QVERIFY(schemeBox(d)->isEditable());
+    QCOMPARE(schemeBox(d)->count(), 2);
+    QCOMPARE(schemeBox(d)->itemText(0), QStringLiteral("http://"));
+    QCOMPARE(schemeBox(d)->itemText(1), QStringLiteral("https://"));
+    QCOMPARE(schemeBox(d)->currentText(), QStringLiteral("https://"));
+    QCOMPARE(addressEdit(d)->text(), QString());
 
-    QCOMPARE(d.cboHttp->geometry(), QRect(16, 18, 73, 21));
-    QCOMPARE(d.txtURL->geometry(), QRect(96, 16, 513, 25));
-    QCOMPARE(d.cmdOK->geometry(), QRect(440, 48, 80, 33));
-    QCOMPARE(d.cmdCancel->geometry(), QRect(528, 48, 80, 33));
-    QCOMPARE(d.cmdOK->text(), QStringLiteral("OK"));
-    QCOMPARE(d.cmdOK->toolTip(), QStringLiteral("OK"));
-    QCOMPARE(d.cmdCancel->text(), QStringLiteral("Cancel"));
-    QCOMPARE(d.cmdCancel->toolTip(), QStringLiteral("Cancel"));
-    QVERIFY(!d.cmdOK->isDefault());
-    QVERIFY(!d.cmdCancel->isDefault());
+    QCOMPARE(schemeBox(d)->geometry(), QRect(16, 18, 73, 21));
+    QCOMPARE(addressEdit(d)->geometry(), QRect(96, 16, 513, 25));
+    QCOMPARE(okButton(d)->geometry(), QRect(440, 48, 80, 33));
+    QCOMPARE(cancelButton(d)->geometry(), QRect(528, 48, 80, 33));
+    QCOMPARE(okButton(d)->text(), QStringLiteral("OK"));
+    QCOMPARE(okButton(d)->toolTip(), QStringLiteral("OK"));
+    QCOMPARE(cancelButton(d)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(cancelButton(d)->toolTip(), QStringLiteral("Cancel"));
+    QVERIFY(!okButton(d)->isDefault());
+    QVERIFY(!cancelButton(d)->isDefault());
 }
 
 void TestUrlDialog::tabOrderStartsAtAddress()
 {
     Fixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
-    QCOMPARE(QApplication::focusWidget(), f.dialog.txtURL);
+    QCOMPARE(QApplication::focusWidget(), addressEdit(f.dialog));
 
-    const QList<QWidget *> order{f.dialog.cmdOK, f.dialog.cmdCancel, f.dialog.cboHttp, f.dialog.txtURL};
+    const QList<QWidget *> order{okButton(f.dialog), cancelButton(f.dialog), schemeBox(f.dialog),
+                                 addressEdit(f.dialog)};
     for (QWidget *expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         // The editable combo box's own text field stands for the combo box.
-        if (focus && focus->parentWidget() == f.dialog.cboHttp)
-            focus = f.dialog.cboHttp;
+        if (focus && focus->parentWidget() == schemeBox(f.dialog))
+            focus = schemeBox(f.dialog);
         QCOMPARE(focus, expected);
     }
 }
@@ -142,7 +144,7 @@ void TestUrlDialog::accepting()
     QFETCH(QStringList, expected);
 
     Fixture f;
-    QLineEdit *schemeField = f.dialog.cboHttp->lineEdit();
+    QLineEdit *schemeField = schemeBox(f.dialog)->lineEdit();
     if (!scheme.isNull()) {
         // Typed with the focus in the field, where completion would act.
         QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
@@ -153,14 +155,14 @@ void TestUrlDialog::accepting()
     }
     // A tab cannot be typed into a text box (the key moves the focus); it arrives by pasting.
     if (address.contains(u'\t'))
-        f.dialog.txtURL->insert(address);
+        addressEdit(f.dialog)->insert(address);
     else
-        QTest::keyClicks(f.dialog.txtURL, address);
+        QTest::keyClicks(addressEdit(f.dialog), address);
 
     if (accept == "ok")
-        QTest::mouseClick(f.dialog.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(okButton(f.dialog), Qt::LeftButton);
     else
-        QTest::keyClick(f.dialog.txtURL, Qt::Key_Return, modifiers);
+        QTest::keyClick(addressEdit(f.dialog), Qt::Key_Return, modifiers);
 
     QCOMPARE(f.added, expected);
     QVERIFY(!f.dialog.isVisible());
@@ -170,22 +172,22 @@ void TestUrlDialog::accepting()
 void TestUrlDialog::escapeDoesNotClose()
 {
     Fixture f;
-    QTest::keyClicks(f.dialog.txtURL, "example.org");
-    QTest::keyClick(f.dialog.txtURL, Qt::Key_Escape);
-    QTest::keyClick(f.dialog.cboHttp->lineEdit(), Qt::Key_Escape);
-    QTest::keyClick(f.dialog.cmdCancel, Qt::Key_Escape);
+    QTest::keyClicks(addressEdit(f.dialog), "example.org");
+    QTest::keyClick(addressEdit(f.dialog), Qt::Key_Escape);
+    QTest::keyClick(schemeBox(f.dialog)->lineEdit(), Qt::Key_Escape);
+    QTest::keyClick(cancelButton(f.dialog), Qt::Key_Escape);
     QTest::keyClick(&f.dialog, Qt::Key_Escape);
 
     QVERIFY(f.dialog.isVisible());
     QVERIFY(f.added.isEmpty());
-    QCOMPARE(f.dialog.txtURL->text(), QStringLiteral("example.org"));
+    QCOMPARE(addressEdit(f.dialog)->text(), QStringLiteral("example.org"));
 }
 
 void TestUrlDialog::enterInSchemeFieldDoesNotAccept()
 {
     Fixture f;
-    QLineEdit *schemeField = f.dialog.cboHttp->lineEdit();
-    QTest::keyClicks(f.dialog.txtURL, "example.org");
+    QLineEdit *schemeField = schemeBox(f.dialog)->lineEdit();
+    QTest::keyClicks(addressEdit(f.dialog), "example.org");
     QTest::keyClick(schemeField, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(schemeField, "ftp://");
     QTest::keyClick(schemeField, Qt::Key_Return);
@@ -193,10 +195,10 @@ void TestUrlDialog::enterInSchemeFieldDoesNotAccept()
 
     QVERIFY(f.dialog.isVisible());
     QVERIFY(f.added.isEmpty());
-    QCOMPARE(f.dialog.cboHttp->currentText(), QStringLiteral("ftp://"));
-    QCOMPARE(f.dialog.cboHttp->count(), 2);
+    QCOMPARE(schemeBox(f.dialog)->currentText(), QStringLiteral("ftp://"));
+    QCOMPARE(schemeBox(f.dialog)->count(), 2);
 
-    QTest::keyClick(f.dialog.txtURL, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(addressEdit(f.dialog), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(f.added, QStringList{"ftp://example.org"});
 }
 
@@ -211,9 +213,9 @@ void TestUrlDialog::closingAddsNothing()
 {
     QFETCH(QString, how);
     Fixture f;
-    QTest::keyClicks(f.dialog.txtURL, "example.org");
+    QTest::keyClicks(addressEdit(f.dialog), "example.org");
     if (how == "cancel")
-        QTest::mouseClick(f.dialog.cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(cancelButton(f.dialog), Qt::LeftButton);
     else
         QVERIFY(f.dialog.close());
 
@@ -226,13 +228,13 @@ void TestUrlDialog::everyShowingStartsAfresh()
     QStringList added;
     const auto append = [&added](const QString &entry) { added << entry; };
     for (int showing = 0; showing < 2; ++showing) {
-        frmURL dialog(nullptr, append);
+        UrlDialog dialog(nullptr, append);
         dialog.show();
-        QCOMPARE(dialog.txtURL->text(), QString());
-        QCOMPARE(dialog.cboHttp->currentText(), QStringLiteral("https://"));
-        dialog.cboHttp->setCurrentIndex(0);
-        QTest::keyClicks(dialog.txtURL, "example.org");
-        QTest::keyClick(dialog.txtURL, Qt::Key_Return);
+        QCOMPARE(addressEdit(dialog)->text(), QString());
+        QCOMPARE(schemeBox(dialog)->currentText(), QStringLiteral("https://"));
+        schemeBox(dialog)->setCurrentIndex(0);
+        QTest::keyClicks(addressEdit(dialog), "example.org");
+        QTest::keyClick(addressEdit(dialog), Qt::Key_Return);
     }
     QCOMPARE(added, (QStringList{"http://example.org", "http://example.org"}));
 }
@@ -240,11 +242,11 @@ void TestUrlDialog::everyShowingStartsAfresh()
 void TestUrlDialog::execEndsWithEnter()
 {
     QStringList added;
-    frmURL dialog(nullptr, [&added](const QString &entry) { added << entry; });
+    UrlDialog dialog(nullptr, [&added](const QString &entry) { added << entry; });
     ModalSafetyTimer safety;
     QTimer::singleShot(0, &dialog, [&dialog] {
-        QTest::keyClicks(dialog.txtURL, "example.org");
-        QTest::keyClick(dialog.txtURL, Qt::Key_Return);
+        QTest::keyClicks(addressEdit(dialog), "example.org");
+        QTest::keyClick(addressEdit(dialog), Qt::Key_Return);
     });
 
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));

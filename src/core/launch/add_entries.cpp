@@ -30,7 +30,7 @@ constexpr int kBadFolderNameError = 52;
 
 } // namespace
 
-void AddFileEntries(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages)
+void addChosenFiles(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages)
 {
     const QString selection = dialogs.chooseFiles(owner);
     if (selection.isEmpty())
@@ -38,9 +38,9 @@ void AddFileEntries(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list,
 
     QStringList paths;
     QStringList leftOut;
-    const int count = CountSelectedFiles(selection);
+    const int count = countSelectedFiles(selection);
     for (int i = 1; i <= count; ++i) {
-        const QString path = QDir::toNativeSeparators(SelectedFilePath(selection, i));
+        const QString path = QDir::toNativeSeparators(selectedFilePath(selection, i));
         if (!QFileInfo(path).isFile())
             continue;
         if (holdsLineBreak(path))
@@ -57,7 +57,7 @@ void AddFileEntries(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list,
                           .arg(leftOut.join(QLatin1Char('\n'))));
 }
 
-void AddFolderEntry(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages)
+void addChosenFolder(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages)
 {
     const QString folder = dialogs.chooseFolder(owner, QStringLiteral("Select folder"));
     if (folder.isEmpty())

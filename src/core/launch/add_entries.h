@@ -7,6 +7,6 @@ class QWidget;
 
 // Appends the files chosen in the add-files dialog, in the dialog's order; names that are not
 // files are skipped, and names holding a line break are left out and the user told once.
-void AddFileEntries(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages);
+void addChosenFiles(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages);
 // Appends the folder chosen in the folder picker exactly as the picker returns it.
-void AddFolderEntry(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages);
+void addChosenFolder(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages);

@@ -8,9 +8,9 @@ BatchRun::BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySecond
                    QObject *parent)
     : QObject(parent), m_list(list), m_open(std::move(opener)), m_delaySeconds(std::move(delaySeconds))
 {
-    m_delayTimer.setObjectName(QStringLiteral("Timer1"));
+    m_delayTimer.setObjectName(QStringLiteral("delayTimer"));
     m_delayTimer.setInterval(tickMs);
-    connect(&m_delayTimer, &QTimer::timeout, this, &BatchRun::onTimer1Tick);
+    connect(&m_delayTimer, &QTimer::timeout, this, &BatchRun::countDelayTick);
     m_yieldTimer.setSingleShot(true);
     m_yieldTimer.setInterval(0);
     connect(&m_yieldTimer, &QTimer::timeout, this, [this] { proceed(Next::OpenEntry); });
@@ -51,7 +51,7 @@ void BatchRun::openEntry()
     m_delayTimer.start();
 }
 
-void BatchRun::onTimer1Tick()
+void BatchRun::countDelayTick()
 {
     if (m_cancelRequested)
         return;

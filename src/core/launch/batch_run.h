@@ -45,7 +45,7 @@ public:
     int elapsedMs() const { return m_elapsedMs; }
 
 public slots:
-    void onTimer1Tick();
+    void countDelayTick();
 
 signals:
     void started();

@@ -80,7 +80,7 @@ void LaunchListModel::replaceAll(const QStringList &entries)
         emit currentIndexChanged(-1);
 }
 
-void LaunchListModel::RemoveSelectedEntry()
+void LaunchListModel::removeCurrentEntry()
 {
     if (isEmpty() || m_current < 0)
         return;
@@ -90,12 +90,12 @@ void LaunchListModel::RemoveSelectedEntry()
         setCurrentIndex(removed > 0 ? removed - 1 : 0);
 }
 
-void LaunchListModel::RemoveAllEntries()
+void LaunchListModel::removeAllEntries()
 {
     clear();
 }
 
-void LaunchListModel::MoveEntryUp()
+void LaunchListModel::moveCurrentUp()
 {
     if (m_current <= 0)
         return;
@@ -103,7 +103,7 @@ void LaunchListModel::MoveEntryUp()
     setCurrentIndex(m_current - 1);
 }
 
-void LaunchListModel::MoveEntryDown()
+void LaunchListModel::moveCurrentDown()
 {
     if (m_current < 0 || m_current >= count() - 1)
         return;

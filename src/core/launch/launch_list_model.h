@@ -41,10 +41,10 @@ public:
     // Clears, then appends the entries in one step; entries beyond the cap are not taken.
     void replaceAll(const QStringList &entries);
 
-    void RemoveSelectedEntry();
-    void RemoveAllEntries();
-    void MoveEntryUp();
-    void MoveEntryDown();
+    void removeCurrentEntry();
+    void removeAllEntries();
+    void moveCurrentUp();
+    void moveCurrentDown();
 
 signals:
     void currentIndexChanged(int position);

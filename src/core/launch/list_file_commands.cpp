@@ -23,7 +23,7 @@ QString ListFileCommands::defaultListPath() const
     return m_state.dataPath + QStringLiteral("Untitled.orvl");
 }
 
-void ListFileCommands::LoadListFile(const QString &path, QWidget *owner)
+void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
 {
     const ListFileContents contents = readListFile(path);
     m_list.replaceAll(contents.entries);
@@ -35,12 +35,12 @@ void ListFileCommands::LoadListFile(const QString &path, QWidget *owner)
                             .arg(LaunchListModel::kMaxEntries));
 }
 
-bool ListFileCommands::SaveListFile(const QString &path, QWidget *owner)
+bool ListFileCommands::saveListFile(const QString &path, QWidget *owner)
 {
     QString error;
     if (!writeListFile(path, m_list.entries(), &error) ||
-        !m_settings.SaveIni(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey,
-                            m_state.currentListPath, &error)) {
+        !m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey,
+                             m_state.currentListPath, &error)) {
         tellSaveFailed(path, error, owner);
         return false;
     }
@@ -48,34 +48,34 @@ bool ListFileCommands::SaveListFile(const QString &path, QWidget *owner)
     return true;
 }
 
-bool ListFileCommands::SaveDefaultList(QWidget *owner)
+bool ListFileCommands::saveDefaultList(QWidget *owner)
 {
     if (m_state.currentListPath != kUntitledMarker)
         return true;
-    return SaveListFile(defaultListPath(), owner);
+    return saveListFile(defaultListPath(), owner);
 }
 
-void ListFileCommands::Open(FileDialogs &dialogs, QWidget *owner)
+void ListFileCommands::openList(FileDialogs &dialogs, QWidget *owner)
 {
     const QString chosen = dialogs.openListFile(owner);
     if (chosen.isEmpty())
         return;
     m_state.currentListPath = chosen;
     m_setTitle(listWindowTitle(chosen));
-    LoadListFile(chosen, owner);
-    m_settings.SaveIni(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey, chosen);
+    loadListFile(chosen, owner);
+    m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey, chosen);
 }
 
-void ListFileCommands::Save(FileDialogs &dialogs, QWidget *owner)
+void ListFileCommands::save(FileDialogs &dialogs, QWidget *owner)
 {
     if (m_state.currentListPath != kUntitledMarker) {
-        SaveListFile(m_state.currentListPath, owner);
+        saveListFile(m_state.currentListPath, owner);
         return;
     }
     saveUnderChosenName(dialogs, owner);
 }
 
-void ListFileCommands::SaveAs(FileDialogs &dialogs, QWidget *owner)
+void ListFileCommands::saveAs(FileDialogs &dialogs, QWidget *owner)
 {
     if (m_list.isEmpty()) {
         m_messages.show(owner, QStringLiteral("Please add File / Folder / URL before you proceed!"));
@@ -92,7 +92,7 @@ void ListFileCommands::saveUnderChosenName(FileDialogs &dialogs, QWidget *owner)
     static const QString extension = QStringLiteral(".orvl");
     const QString path = chosen.endsWith(extension) ? chosen : chosen + extension;
     const QString previous = std::exchange(m_state.currentListPath, path);
-    if (!SaveListFile(path, owner))
+    if (!saveListFile(path, owner))
         m_state.currentListPath = previous;
 }
 

@@ -22,16 +22,16 @@ public:
                      TitleSetter setTitle);
 
     // Replaces the list with the file's entries; a file that cannot be read leaves it empty.
-    void LoadListFile(const QString &path, QWidget *owner);
+    void loadListFile(const QString &path, QWidget *owner);
     // Writes the list to path, then shows and stores currentListPath as the list file in use.
-    bool SaveListFile(const QString &path, QWidget *owner);
+    bool saveListFile(const QString &path, QWidget *owner);
     // At close: writes the default list file while the list in use is the default list.
-    bool SaveDefaultList(QWidget *owner);
+    bool saveDefaultList(QWidget *owner);
     QString defaultListPath() const;
 
-    void Open(FileDialogs &dialogs, QWidget *owner);
-    void Save(FileDialogs &dialogs, QWidget *owner);
-    void SaveAs(FileDialogs &dialogs, QWidget *owner);
+    void openList(FileDialogs &dialogs, QWidget *owner);
+    void save(FileDialogs &dialogs, QWidget *owner);
+    void saveAs(FileDialogs &dialogs, QWidget *owner);
 
 private:
     void saveUnderChosenName(FileDialogs &dialogs, QWidget *owner);

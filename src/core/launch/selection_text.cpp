@@ -2,13 +2,13 @@
 
 #include <QDir>
 
-int CountSelectedFiles(const QString &selection)
+int countSelectedFiles(const QString &selection)
 {
     const auto nuls = int(selection.count(QChar::Null));
     return nuls == 0 ? 1 : nuls;
 }
 
-QString SelectedFilePath(const QString &selection, int index)
+QString selectedFilePath(const QString &selection, int index)
 {
     const qsizetype firstNul = selection.indexOf(QChar::Null);
     if (firstNul < 0)

@@ -6,6 +6,6 @@
 // folder followed by a NUL before each file name for several.
 
 // The number of files the selection text names; a text without NUL names one.
-int CountSelectedFiles(const QString &selection);
+int countSelectedFiles(const QString &selection);
 // The full path of the index-th file (from 1); an index outside 1..count gives the folder alone.
-QString SelectedFilePath(const QString &selection, int index);
+QString selectedFilePath(const QString &selection, int index);

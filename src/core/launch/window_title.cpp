@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-QString FileNameOfPath(const QString &path)
+QString fileNameOfPath(const QString &path)
 {
     const qsizetype separator = path.lastIndexOf(QDir::separator());
     if (separator < 0)
@@ -12,7 +12,7 @@ QString FileNameOfPath(const QString &path)
 
 QString listWindowTitle(const QString &currentListPath)
 {
-    return FileNameOfPath(currentListPath) + QStringLiteral(" - Tavrin Orvella");
+    return fileNameOfPath(currentListPath) + QStringLiteral(" - Tavrin Orvella");
 }
 
 QString defaultWindowTitle()

@@ -4,19 +4,19 @@
 
 QList<MainWindowLayout::NamedRect> MainWindowLayout::rects() const
 {
-    return {{"lblFiles", lblFiles},
-            {"List1", List1},
-            {"cmdAdd", cmdAdd},
-            {"cmdRemove", cmdRemove},
-            {"cmdRemoveAll", cmdRemoveAll},
-            {"cmdUp", cmdUp},
-            {"cmdDown", cmdDown},
-            {"lblDelay", lblDelay},
-            {"txtDelay", txtDelay},
-            {"updownDelay", updownDelay},
-            {"lblMs", lblMs},
-            {"cmdOrvella", cmdOrvella},
-            {"cmdCancel", cmdCancel}};
+    return {{"entriesLabel", entriesLabel},
+            {"entryList", entryList},
+            {"addButton", addButton},
+            {"removeButton", removeButton},
+            {"removeAllButton", removeAllButton},
+            {"moveUpButton", moveUpButton},
+            {"moveDownButton", moveDownButton},
+            {"delayLabel", delayLabel},
+            {"delayDisplay", delayDisplay},
+            {"delayStepper", delayStepper},
+            {"delayUnitLabel", delayUnitLabel},
+            {"startButton", startButton},
+            {"cancelButton", cancelButton}};
 }
 
 std::optional<MainWindowLayout> layoutMainWindow(const QSize &windowTwips, bool minimised)
@@ -27,23 +27,23 @@ std::optional<MainWindowLayout> layoutMainWindow(const QSize &windowTwips, bool 
     const int height = std::max(windowTwips.height(), kMinimumWindowTwips.height());
 
     MainWindowLayout layout;
-    layout.lblFiles = QRect(120, 120, 2175, 255);
-    layout.List1 = QRect(120, 360, width - 510, height - 3150);
+    layout.entriesLabel = QRect(120, 120, 2175, 255);
+    layout.entryList = QRect(120, 360, width - 510, height - 3150);
 
-    const int buttonTop = layout.List1.top() + layout.List1.height() + 160;
-    layout.cmdAdd = QRect(120, buttonTop, 1200, 495);
-    layout.cmdRemove = QRect(1440, buttonTop, 1200, 495);
-    layout.cmdRemoveAll = QRect(2760, buttonTop, 1200, 495);
-    layout.cmdUp = QRect(4080, buttonTop, 1200, 495);
-    layout.cmdDown = QRect(5400, buttonTop, 1200, 495);
+    const int buttonTop = layout.entryList.top() + layout.entryList.height() + 160;
+    layout.addButton = QRect(120, buttonTop, 1200, 495);
+    layout.removeButton = QRect(1440, buttonTop, 1200, 495);
+    layout.removeAllButton = QRect(2760, buttonTop, 1200, 495);
+    layout.moveUpButton = QRect(4080, buttonTop, 1200, 495);
+    layout.moveDownButton = QRect(5400, buttonTop, 1200, 495);
 
-    layout.cmdOrvella = QRect(120, height - 1940, width - 510, 855);
-    const int mainTop = layout.cmdOrvella.top();
-    layout.lblMs = QRect(width - 960, mainTop - 490, 495, 255);
-    layout.updownDelay = QRect(width - 1165, mainTop - 580, 375, 375);
-    layout.lblDelay = QRect(width - 2485, mainTop - 490, 615, 255);
-    layout.txtDelay = QRect(width - 1905, mainTop - 560, 735, 375);
-    layout.cmdCancel = layout.cmdOrvella;
+    layout.startButton = QRect(120, height - 1940, width - 510, 855);
+    const int mainTop = layout.startButton.top();
+    layout.delayUnitLabel = QRect(width - 960, mainTop - 490, 495, 255);
+    layout.delayStepper = QRect(width - 1165, mainTop - 580, 375, 375);
+    layout.delayLabel = QRect(width - 2485, mainTop - 490, 615, 255);
+    layout.delayDisplay = QRect(width - 1905, mainTop - 560, 735, 375);
+    layout.cancelButton = layout.startButton;
     return layout;
 }
 

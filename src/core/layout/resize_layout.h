@@ -22,19 +22,19 @@ struct MainWindowLayout
         QRect twips;
     };
 
-    QRect lblFiles;
-    QRect List1;
-    QRect cmdAdd;
-    QRect cmdRemove;
-    QRect cmdRemoveAll;
-    QRect cmdUp;
-    QRect cmdDown;
-    QRect lblDelay;
-    QRect txtDelay;
-    QRect updownDelay;
-    QRect lblMs;
-    QRect cmdOrvella;
-    QRect cmdCancel;
+    QRect entriesLabel;
+    QRect entryList;
+    QRect addButton;
+    QRect removeButton;
+    QRect removeAllButton;
+    QRect moveUpButton;
+    QRect moveDownButton;
+    QRect delayLabel;
+    QRect delayDisplay;
+    QRect delayStepper;
+    QRect delayUnitLabel;
+    QRect startButton;
+    QRect cancelButton;
 
     // Every control's rectangle with its objectName, for applying them in one loop.
     QList<NamedRect> rects() const;

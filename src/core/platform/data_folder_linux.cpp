@@ -11,7 +11,7 @@ QString dataFolderBelow(const QString &base)
     return folder + QStringLiteral("/Orvella/");
 }
 
-QString InitDataPath()
+QString locateDataFolder()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     // The lookup stands in for one that creates the application-data folder when it is missing.

@@ -12,7 +12,7 @@ QString dataFolderBelow(const QString &base)
     return folder + QStringLiteral("\\Orvella\\");
 }
 
-QString InitDataPath()
+QString locateDataFolder()
 {
     // The machine-wide program-data folder, created by the shell when it is missing.
     wchar_t buffer[MAX_PATH] = {};

@@ -7,50 +7,50 @@
 
 IniRoutines::IniRoutines(MessageBox &messages) : m_messages(messages) {}
 
-bool IniRoutines::fileFound(const QString &IniFile, const QString &routine)
+bool IniRoutines::fileFound(const QString &iniFile, const QString &routine)
 {
-    const QFileInfo info(IniFile);
+    const QFileInfo info(iniFile);
     if (info.isFile() && !info.isHidden())
         return true;
     m_messages.show(nullptr,
-                    QStringLiteral("File not found: ") + IniFile + QStringLiteral("\r\n") +
+                    QStringLiteral("File not found: ") + iniFile + QStringLiteral("\r\n") +
                         QStringLiteral("Please refer to code in function '%1'").arg(routine),
                     QStringLiteral("INI file not found"), MessageBox::Icon::Exclamation);
     return false;
 }
 
-QString IniRoutines::GetKeyVal(const QString &IniFile, const QString &IniSection, const QString &IniKey)
+QString IniRoutines::getKeyValue(const QString &iniFile, const QString &iniSection, const QString &iniKey)
 {
-    if (!fileFound(IniFile, QStringLiteral("GetKeyVal")))
+    if (!fileFound(iniFile, QStringLiteral("getKeyValue")))
         return {};
-    return ProfileStore(IniFile).value(IniSection, IniKey);
+    return ProfileStore(iniFile).value(iniSection, iniKey);
 }
 
-bool IniRoutines::AddToINI(const QString &IniFile, const QString &IniSection, const QString &IniKey,
-                           const QString &IniValue)
+bool IniRoutines::addToIni(const QString &iniFile, const QString &iniSection, const QString &iniKey,
+                           const QString &iniValue)
 {
-    if (!fileFound(IniFile, QStringLiteral("AddToINI")))
+    if (!fileFound(iniFile, QStringLiteral("addToIni")))
         return false;
-    return ProfileStore(IniFile).setValue(IniSection, IniKey, IniValue);
+    return ProfileStore(iniFile).setValue(iniSection, iniKey, iniValue);
 }
 
-bool IniRoutines::DeleteSection(const QString &IniFile, const QString &IniSection)
+bool IniRoutines::deleteSection(const QString &iniFile, const QString &iniSection)
 {
-    if (!fileFound(IniFile, QStringLiteral("DeleteSection")))
+    if (!fileFound(iniFile, QStringLiteral("deleteSection")))
         return false;
-    return ProfileStore(IniFile).removeSection(IniSection);
+    return ProfileStore(iniFile).removeSection(iniSection);
 }
 
-bool IniRoutines::DeleteKey(const QString &IniFile, const QString &IniSection, const QString &IniKey)
+bool IniRoutines::deleteKey(const QString &iniFile, const QString &iniSection, const QString &iniKey)
 {
-    if (!fileFound(IniFile, QStringLiteral("DeleteKey")))
+    if (!fileFound(iniFile, QStringLiteral("deleteKey")))
         return false;
-    return ProfileStore(IniFile).removeKey(IniSection, IniKey);
+    return ProfileStore(iniFile).removeKey(iniSection, iniKey);
 }
 
-bool IniRoutines::DeleteKeyValue(const QString &IniFile, const QString &IniSection, const QString &IniKey)
+bool IniRoutines::deleteKeyValue(const QString &iniFile, const QString &iniSection, const QString &iniKey)
 {
-    if (!fileFound(IniFile, QStringLiteral("DeleteKeyValue")))
+    if (!fileFound(iniFile, QStringLiteral("deleteKeyValue")))
         return false;
-    return ProfileStore(IniFile).setValue(IniSection, IniKey, QString());
+    return ProfileStore(iniFile).setValue(iniSection, iniKey, QString());
 }

@@ -12,24 +12,24 @@ class IniRoutines
 public:
     explicit IniRoutines(MessageBox &messages);
 
-    // The whole value of IniKey in IniSection; empty when the file, section or key is missing.
-    QString GetKeyVal(const QString &IniFile, const QString &IniSection, const QString &IniKey);
+    // The whole value of iniKey in iniSection; empty when the file, section or key is missing.
+    QString getKeyValue(const QString &iniFile, const QString &iniSection, const QString &iniKey);
 
-    // Stores IniValue under IniKey in IniSection, adding section and key when missing.
-    bool AddToINI(const QString &IniFile, const QString &IniSection, const QString &IniKey,
-                  const QString &IniValue);
+    // Stores iniValue under iniKey in iniSection, adding section and key when missing.
+    bool addToIni(const QString &iniFile, const QString &iniSection, const QString &iniKey,
+                  const QString &iniValue);
 
-    // Removes IniSection with all its keys.
-    bool DeleteSection(const QString &IniFile, const QString &IniSection);
+    // Removes iniSection with all its keys.
+    bool deleteSection(const QString &iniFile, const QString &iniSection);
 
-    // Removes IniKey from IniSection.
-    bool DeleteKey(const QString &IniFile, const QString &IniSection, const QString &IniKey);
+    // Removes iniKey from iniSection.
+    bool deleteKey(const QString &iniFile, const QString &iniSection, const QString &iniKey);
 
-    // Leaves IniKey in IniSection with an empty value, adding section and key when missing.
-    bool DeleteKeyValue(const QString &IniFile, const QString &IniSection, const QString &IniKey);
+    // Leaves iniKey in iniSection with an empty value, adding section and key when missing.
+    bool deleteKeyValue(const QString &iniFile, const QString &iniSection, const QString &iniKey);
 
 private:
-    bool fileFound(const QString &IniFile, const QString &routine);
+    bool fileFound(const QString &iniFile, const QString &routine);
 
     MessageBox &m_messages;
 };

@@ -10,12 +10,12 @@ QString SettingsFile::path() const
     return m_state.dataPath + QStringLiteral("settings.ini");
 }
 
-QString SettingsFile::ReadIni(const QString &section, const QString &key) const
+QString SettingsFile::value(const QString &section, const QString &key) const
 {
     return ProfileStore(path()).value(section, key);
 }
 
-bool SettingsFile::SaveIni(const QString &section, const QString &key, const QString &value, QString *error)
+bool SettingsFile::setValue(const QString &section, const QString &key, const QString &value, QString *error)
 {
     return ProfileStore(path()).setValue(section, key, value, error);
 }

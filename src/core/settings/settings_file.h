@@ -14,10 +14,10 @@ public:
     QString path() const;
 
     // The stored value of key in section; empty text when the file, the section or the key is missing.
-    QString ReadIni(const QString &section, const QString &key) const;
+    QString value(const QString &section, const QString &key) const;
 
     // Stores value under key in section; false, with the reason in error, when it cannot be stored.
-    bool SaveIni(const QString &section, const QString &key, const QString &value, QString *error = nullptr);
+    bool setValue(const QString &section, const QString &key, const QString &value, QString *error = nullptr);
 
 private:
     const AppState &m_state;

@@ -113,7 +113,7 @@ void TestAddEntries::files()
     }
     m_dialogs.fileAnswers = {selectionOf(chosen)};
 
-    AddFileEntries(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
 
     QStringList expected;
     for (const QString &name : added)
@@ -128,7 +128,7 @@ void TestAddEntries::cancelAddsNothing()
     m_list.append("kept");
     m_list.setCurrentIndex(0);
 
-    AddFileEntries(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), QStringList{"kept"});
     QCOMPARE(m_list.currentIndex(), 0);
@@ -144,8 +144,8 @@ void TestAddEntries::duplicatesKeepTheSelection()
     m_list.setCurrentIndex(1);
     m_dialogs.fileAnswers = {selectionOf({"a.txt", "b.txt"}), selectionOf({"a.txt"})};
 
-    AddFileEntries(&m_owner, m_dialogs, m_list, m_messages);
-    AddFileEntries(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), (QStringList{path("a.txt"), "https://example.org", path("a.txt"),
                                             path("b.txt"), path("a.txt")}));
@@ -160,7 +160,7 @@ void TestAddEntries::nameWithLineBreakIsLeftOutAndToldOnce()
         QSKIP("this file system does not take line breaks in names");
     m_dialogs.fileAnswers = {selectionOf({"line\nfeed.txt", "a.txt", "carriage\rreturn.txt"})};
 
-    AddFileEntries(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), QStringList{path("a.txt")});
     QCOMPARE(m_messages.shown.size(), 1);
@@ -182,7 +182,7 @@ void TestAddEntries::fileOf2GBIsAppended()
     big.close();
     m_dialogs.fileAnswers = {selectionOf({"big.bin"})};
 
-    AddFileEntries(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), QStringList{path("big.bin")});
 }
@@ -191,7 +191,7 @@ void TestAddEntries::folderCancelAddsNothing()
 {
     m_list.append("kept");
 
-    AddFolderEntry(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFolder(&m_owner, m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), QStringList{"kept"});
     QVERIFY(m_messages.shown.isEmpty());
@@ -209,7 +209,7 @@ void TestAddEntries::folderAppendedExactlyAsReturned()
     m_dialogs.folderAnswers = {music, music, withSeparator, root, "relative"};
 
     for (int i = 0; i < 5; ++i)
-        AddFolderEntry(&m_owner, m_dialogs, m_list, m_messages);
+        addChosenFolder(&m_owner, m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), (QStringList{"first", music, music, withSeparator, root, "relative"}));
     QCOMPARE(m_list.currentIndex(), 0);
@@ -220,7 +220,7 @@ void TestAddEntries::folderWithLineBreakIsRefused()
 {
     m_dialogs.folderAnswers = {"/tmp/two\nlines"};
 
-    AddFolderEntry(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFolder(&m_owner, m_dialogs, m_list, m_messages);
 
     QVERIFY(m_list.isEmpty());
     QCOMPARE(m_messages.shown.size(), 1);
@@ -257,9 +257,9 @@ void TestAddEntries::fullListIsToldOnce()
     m_dialogs.folderAnswers = {path("Music")};
 
     if (folder)
-        AddFolderEntry(&m_owner, m_dialogs, m_list, m_messages);
+        addChosenFolder(&m_owner, m_dialogs, m_list, m_messages);
     else
-        AddFileEntries(&m_owner, m_dialogs, m_list, m_messages);
+        addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.count(), LaunchListModel::kMaxEntries);
     QCOMPARE(m_list.entries().last(), added.isEmpty() ? filled.last() : path(added));

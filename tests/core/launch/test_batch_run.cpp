@@ -16,7 +16,7 @@ struct RunFixture
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            run.onTimer1Tick();
+            run.countDelayTick();
     }
     // Lets the run's pending step (the return to the event loop after an entry) happen.
     void settle() { QCoreApplication::processEvents(); }

@@ -23,15 +23,15 @@ static void applyStep(LaunchListModel &list, const QString &step)
     const QStringList words = step.split(' ');
     const QString &op = words.first();
     if (op == "remove" && words.size() == 1)
-        list.RemoveSelectedEntry();
+        list.removeCurrentEntry();
     else if (op == "remove")
         list.removeAt(words.at(1).toInt());
     else if (op == "removeAll")
-        list.RemoveAllEntries();
+        list.removeAllEntries();
     else if (op == "up")
-        list.MoveEntryUp();
+        list.moveCurrentUp();
     else if (op == "down")
-        list.MoveEntryDown();
+        list.moveCurrentDown();
     else if (op == "append")
         list.append(words.at(1));
     else if (op == "insert")
@@ -138,7 +138,7 @@ void TestLaunchListModel::rowSignalsReachViews()
     list.setCurrentIndex(1);
     QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
     QSignalSpy current(&list, &LaunchListModel::currentIndexChanged);
-    list.MoveEntryUp();
+    list.moveCurrentUp();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(list.data(list.index(0)).toString(), "B");
     QCOMPARE(current.size(), 1);

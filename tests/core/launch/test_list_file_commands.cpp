@@ -25,7 +25,7 @@ struct CommandsFixture
     {
         QVERIFY(writeBytes(path(name), bytes));
     }
-    QString storedFile() const { return settings.ReadIni("CurrentFile", "File"); }
+    QString storedFile() const { return settings.value("CurrentFile", "File"); }
 
     QTemporaryDir dir;
     AppState state;
@@ -64,7 +64,7 @@ void TestListFileCommands::openCancelledChangesNothing()
 {
     CommandsFixture f;
     f.list.replaceAll({"/a"});
-    f.commands.Open(f.dialogs, nullptr);
+    f.commands.openList(f.dialogs, nullptr);
     QCOMPARE(f.dialogs.asked, QStringList{"open"});
     QCOMPARE(f.list.entries(), QStringList{"/a"});
     QCOMPARE(f.state.currentListPath, kUntitledMarker);
@@ -77,7 +77,7 @@ void TestListFileCommands::openLoadsAndRemembersTheFile()
     CommandsFixture f;
     f.writeFile("work.orvl", "/home/a b.txt\r\nhttps://example.org/?q=1,2\r\n");
     f.dialogs.openAnswers = {f.path("work.orvl")};
-    f.commands.Open(f.dialogs, nullptr);
+    f.commands.openList(f.dialogs, nullptr);
     QCOMPARE(f.list.entries(), (QStringList{"/home/a b.txt", "https://example.org/?q=1,2"}));
     QCOMPARE(f.list.currentIndex(), -1);
     QCOMPARE(f.title, "work.orvl - Tavrin Orvella");
@@ -90,12 +90,12 @@ void TestListFileCommands::openOfAMissingFileEmptiesTheListAndNamesIt()
     CommandsFixture f;
     f.list.replaceAll({"/a"});
     f.dialogs.openAnswers = {f.path("new.orvl")};
-    f.commands.Open(f.dialogs, nullptr);
+    f.commands.openList(f.dialogs, nullptr);
     QVERIFY(f.list.isEmpty());
     QCOMPARE(f.title, "new.orvl - Tavrin Orvella");
     QCOMPARE(f.storedFile(), f.path("new.orvl"));
     f.list.append("/b");
-    f.commands.Save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs, nullptr);
     QCOMPARE(f.fileBytes("new.orvl"), QByteArray("/b\r\n"));
 }
 
@@ -104,7 +104,7 @@ void TestListFileCommands::saveWithAFileWritesWithoutDialog()
     CommandsFixture f;
     f.writeFile("work.orvl", "/old\r\n");
     f.state.currentListPath = f.path("work.orvl");
-    f.commands.Save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs, nullptr);
     QVERIFY(f.dialogs.asked.isEmpty());
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.fileBytes("work.orvl"), QByteArray());
@@ -130,7 +130,7 @@ void TestListFileCommands::saveOfTheDefaultListAsksForAName()
     CommandsFixture f;
     f.list.replaceAll({"/a", "https://x.example/a,b"});
     f.dialogs.saveAnswers = {f.path(answer)};
-    f.commands.Save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs, nullptr);
     QCOMPARE(f.fileBytes(written), QByteArray("/a\r\nhttps://x.example/a,b\r\n"));
     QCOMPARE(f.state.currentListPath, f.path(written));
     QCOMPARE(f.title, written + " - Tavrin Orvella");
@@ -140,7 +140,7 @@ void TestListFileCommands::saveOfTheDefaultListAsksForAName()
 void TestListFileCommands::saveAsOnEmptyListOnlyTellsTheUser()
 {
     CommandsFixture f;
-    f.commands.SaveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs, nullptr);
     QCOMPARE(f.messages.texts(), QStringList{"Please add File / Folder / URL before you proceed!"});
     QCOMPARE(f.messages.shown.first().title, "Orvella");
     QVERIFY(f.dialogs.asked.isEmpty());
@@ -152,9 +152,9 @@ void TestListFileCommands::saveAsCancelledWritesNothing()
     CommandsFixture f;
     f.list.replaceAll({"/a"});
     f.dialogs.saveAnswers = {f.path("first")};
-    f.commands.SaveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs, nullptr);
     f.list.append("/b");
-    f.commands.SaveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs, nullptr);
     QCOMPARE(f.dialogs.asked, (QStringList{"save", "save"}));
     QCOMPARE(f.fileBytes("first.orvl"), QByteArray("/a\r\n"));
     QCOMPARE(f.state.currentListPath, f.path("first.orvl"));
@@ -166,9 +166,9 @@ void TestListFileCommands::saveAsThenSaveWritesTheSameFile()
     CommandsFixture f;
     f.list.replaceAll({"/a"});
     f.dialogs.saveAnswers = {f.path("work")};
-    f.commands.SaveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs, nullptr);
     f.list.append("/b");
-    f.commands.Save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs, nullptr);
     QCOMPARE(f.dialogs.asked, QStringList{"save"});
     QCOMPARE(f.fileBytes("work.orvl"), QByteArray("/a\r\n/b\r\n"));
 }
@@ -186,10 +186,10 @@ void TestListFileCommands::failedSaveTellsAndKeepsEverything()
     CommandsFixture f;
     f.writeFile("old.orvl", "/old\r\n");
     f.state.currentListPath = f.path("old.orvl");
-    f.settings.SaveIni("CurrentFile", "File", f.state.currentListPath);
+    f.settings.setValue("CurrentFile", "File", f.state.currentListPath);
     f.list.replaceAll({"/a"});
     f.dialogs.saveAnswers = {f.path(answer)};
-    f.commands.SaveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs, nullptr);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY2(f.messages.shown.first().text.contains(answer.section('/', -1).section('\n', 0, 0)),
              qPrintable(f.messages.shown.first().text));
@@ -215,7 +215,7 @@ void TestListFileCommands::defaultListIsWrittenOnlyForTheMarker()
     CommandsFixture f;
     f.state.currentListPath = current;
     f.list.replaceAll({"/a"});
-    QVERIFY(f.commands.SaveDefaultList(nullptr));
+    QVERIFY(f.commands.saveDefaultList(nullptr));
     QCOMPARE(QFile::exists(f.path("Untitled.orvl")), written);
     if (written) {
         QCOMPARE(f.storedFile(), "Untitled");
@@ -227,7 +227,7 @@ void TestListFileCommands::oversizedListFileIsCutAndToldOnce()
 {
     CommandsFixture f;
     f.writeFile("big.orvl", QByteArray("/x\r\n").repeated(LaunchListModel::kMaxEntries + 3));
-    f.commands.LoadListFile(f.path("big.orvl"), nullptr);
+    f.commands.loadListFile(f.path("big.orvl"), nullptr);
     QCOMPARE(f.list.count(), LaunchListModel::kMaxEntries);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("big.orvl"));

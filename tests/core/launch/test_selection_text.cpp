@@ -50,8 +50,8 @@ void TestSelectionText::split()
     QFETCH(int, index);
     QFETCH(QString, path);
 
-    QCOMPARE(CountSelectedFiles(selection), count);
-    QCOMPARE(SelectedFilePath(selection, index), path);
+    QCOMPARE(countSelectedFiles(selection), count);
+    QCOMPARE(selectedFilePath(selection, index), path);
 }
 
 QTEST_APPLESS_MAIN(TestSelectionText)

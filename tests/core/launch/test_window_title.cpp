@@ -46,7 +46,7 @@ void TestWindowTitle::fileNameOfPath()
 {
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    QCOMPARE(FileNameOfPath(input), expected);
+    QCOMPARE(::fileNameOfPath(input), expected);
 }
 
 void TestWindowTitle::titles()

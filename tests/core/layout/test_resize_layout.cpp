@@ -29,13 +29,13 @@ static QRect rectOf(const MainWindowLayout &layout, const QByteArray &name)
 static const QList<QPair<QByteArray, QRect>> &designGeometry()
 {
     static const QList<QPair<QByteArray, QRect>> design{
-        {"lblFiles", {120, 120, 2175, 255}},       {"List1", {120, 360, 12495, 7080}},
-        {"cmdAdd", {120, 7600, 1200, 495}},        {"cmdRemove", {1440, 7600, 1200, 495}},
-        {"cmdRemoveAll", {2760, 7600, 1200, 495}}, {"cmdUp", {4080, 7600, 1200, 495}},
-        {"cmdDown", {5400, 7600, 1200, 495}},      {"lblDelay", {10520, 7800, 615, 255}},
-        {"txtDelay", {11100, 7730, 735, 375}},     {"updownDelay", {11840, 7710, 375, 375}},
-        {"lblMs", {12045, 7800, 495, 255}},        {"cmdOrvella", {120, 8290, 12495, 855}},
-        {"cmdCancel", {120, 8290, 12495, 855}},
+        {"entriesLabel", {120, 120, 2175, 255}},      {"entryList", {120, 360, 12495, 7080}},
+        {"addButton", {120, 7600, 1200, 495}},        {"removeButton", {1440, 7600, 1200, 495}},
+        {"removeAllButton", {2760, 7600, 1200, 495}}, {"moveUpButton", {4080, 7600, 1200, 495}},
+        {"moveDownButton", {5400, 7600, 1200, 495}},  {"delayLabel", {10520, 7800, 615, 255}},
+        {"delayDisplay", {11100, 7730, 735, 375}},    {"delayStepper", {11840, 7710, 375, 375}},
+        {"delayUnitLabel", {12045, 7800, 495, 255}},  {"startButton", {120, 8290, 12495, 855}},
+        {"cancelButton", {120, 8290, 12495, 855}},
     };
     return design;
 }
@@ -59,13 +59,13 @@ void TestResizeLayout::designGeometryAtMinimum()
 // How far each control moves or grows from its design place when the window grows by dw, dh.
 static QRect expectedFor(const QByteArray &name, QRect design, int dw, int dh)
 {
-    if (name == "List1")
+    if (name == "entryList")
         return design.adjusted(0, 0, dw, dh);
-    if (name == "cmdOrvella" || name == "cmdCancel")
+    if (name == "startButton" || name == "cancelButton")
         return design.translated(0, dh).adjusted(0, 0, dw, 0);
-    if (name == "lblDelay" || name == "txtDelay" || name == "updownDelay" || name == "lblMs")
+    if (name == "delayLabel" || name == "delayDisplay" || name == "delayStepper" || name == "delayUnitLabel")
         return design.translated(dw, dh);
-    if (name.startsWith("cmd"))
+    if (name.endsWith("Button"))
         return design.translated(0, dh);
     return design;
 }

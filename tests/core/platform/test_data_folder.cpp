@@ -36,7 +36,7 @@ void TestDataFolder::cleanup()
 
 void TestDataFolder::createdWhenMissing()
 {
-    const QString path = InitDataPath();
+    const QString path = locateDataFolder();
     QCOMPARE(path, m_dir->path() + "/Orvella/");
     QVERIFY(QFileInfo(path).isDir());
 }
@@ -47,8 +47,8 @@ void TestDataFolder::existingFolderKeepsItsContents()
     const QString settings = m_dir->filePath("Orvella/settings.ini");
     QVERIFY(writeBytes(settings, "[Delay]\r\nupdownDelay=5\r\n"));
 
-    const QString first = InitDataPath();
-    const QString second = InitDataPath();
+    const QString first = locateDataFolder();
+    const QString second = locateDataFolder();
     QCOMPARE(first, m_dir->path() + "/Orvella/");
     QCOMPARE(second, first);
     QCOMPARE(readBytes(settings), QByteArray("[Delay]\r\nupdownDelay=5\r\n"));
@@ -59,7 +59,7 @@ void TestDataFolder::missingDataHomeIsCreatedFirst()
 {
     const QString home = m_dir->filePath("share/deeper");
     qputenv("XDG_DATA_HOME", QFile::encodeName(home));
-    const QString path = InitDataPath();
+    const QString path = locateDataFolder();
     QCOMPARE(path, home + "/Orvella/");
     QVERIFY(QFileInfo(path).isDir());
 }

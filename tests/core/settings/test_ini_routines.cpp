@@ -42,7 +42,7 @@ void TestIniRoutines::fileNotFound_data()
     QTest::addColumn<QString>("routine");
     QTest::addColumn<QString>("kind");
 
-    for (const char *routine : {"GetKeyVal", "AddToINI", "DeleteSection", "DeleteKey", "DeleteKeyValue"}) {
+    for (const char *routine : {"getKeyValue", "addToIni", "deleteSection", "deleteKey", "deleteKeyValue"}) {
         for (const char *kind : {"missing", "hidden", "folder"})
             QTest::addRow("%s, %s", routine, kind) << QString(routine) << QString(kind);
     }
@@ -65,16 +65,16 @@ void TestIniRoutines::fileNotFound()
     IniRoutines ini(m_messages);
     QString read = "not called";
     bool written = true;
-    if (routine == "GetKeyVal")
-        read = ini.GetKeyVal(path, "S", "k");
-    else if (routine == "AddToINI")
-        written = ini.AddToINI(path, "S", "k", "new");
-    else if (routine == "DeleteSection")
-        written = ini.DeleteSection(path, "S");
-    else if (routine == "DeleteKey")
-        written = ini.DeleteKey(path, "S", "k");
+    if (routine == "getKeyValue")
+        read = ini.getKeyValue(path, "S", "k");
+    else if (routine == "addToIni")
+        written = ini.addToIni(path, "S", "k", "new");
+    else if (routine == "deleteSection")
+        written = ini.deleteSection(path, "S");
+    else if (routine == "deleteKey")
+        written = ini.deleteKey(path, "S", "k");
     else
-        written = ini.DeleteKeyValue(path, "S", "k");
+        written = ini.deleteKeyValue(path, "S", "k");
 
     QCOMPARE(m_messages.shown.size(), 1);
     const RecordingMessageBox::Shown &shown = m_messages.shown.first();
@@ -84,7 +84,7 @@ void TestIniRoutines::fileNotFound()
     QCOMPARE(shown.title, QString("INI file not found"));
     QCOMPARE(shown.icon, MessageBox::Icon::Exclamation);
 
-    if (routine == "GetKeyVal")
+    if (routine == "getKeyValue")
         QCOMPARE(read, QString());
     else
         QVERIFY(!written);
@@ -100,9 +100,9 @@ void TestIniRoutines::missingSectionOrKeyReadsEmpty()
 {
     QVERIFY(writeBytes(iniPath(), "[S]\r\nk=1\r\n"));
     IniRoutines ini(m_messages);
-    QCOMPARE(ini.GetKeyVal(iniPath(), "Other", "k"), QString());
-    QCOMPARE(ini.GetKeyVal(iniPath(), "S", "other"), QString());
-    QCOMPARE(ini.GetKeyVal(iniPath(), "s", "K"), QString("1"));
+    QCOMPARE(ini.getKeyValue(iniPath(), "Other", "k"), QString());
+    QCOMPARE(ini.getKeyValue(iniPath(), "S", "other"), QString());
+    QCOMPARE(ini.getKeyValue(iniPath(), "s", "K"), QString("1"));
     QVERIFY(m_messages.shown.isEmpty());
 }
 
@@ -111,8 +111,8 @@ void TestIniRoutines::valuesReadBackWhole()
     const QString value = QString(300, u'v') + u'!';
     QVERIFY(writeBytes(iniPath(), ""));
     IniRoutines ini(m_messages);
-    QVERIFY(ini.AddToINI(iniPath(), "S", "k", value));
-    QCOMPARE(ini.GetKeyVal(iniPath(), "S", "k"), value);
+    QVERIFY(ini.addToIni(iniPath(), "S", "k", value));
+    QCOMPARE(ini.getKeyValue(iniPath(), "S", "k"), value);
     QVERIFY(m_messages.shown.isEmpty());
 }
 
@@ -120,8 +120,8 @@ void TestIniRoutines::addToIniAddsAndReplaces()
 {
     QVERIFY(writeBytes(iniPath(), "; keep\r\n[S]\r\nk=1\r\n"));
     IniRoutines ini(m_messages);
-    QVERIFY(ini.AddToINI(iniPath(), "S", "k", "2"));
-    QVERIFY(ini.AddToINI(iniPath(), "T", "j", "3"));
+    QVERIFY(ini.addToIni(iniPath(), "S", "k", "2"));
+    QVERIFY(ini.addToIni(iniPath(), "T", "j", "3"));
     QCOMPARE(readBytes(iniPath()), QByteArray("; keep\r\n[S]\r\nk=2\r\n[T]\r\nj=3\r\n"));
     QVERIFY(m_messages.shown.isEmpty());
 }
@@ -130,9 +130,9 @@ void TestIniRoutines::deleteKeyValueAddsAnEmptyKey()
 {
     QVERIFY(writeBytes(iniPath(), "[S]\r\nk=1\r\n"));
     IniRoutines ini(m_messages);
-    QVERIFY(ini.DeleteKeyValue(iniPath(), "S", "k"));
-    QVERIFY(ini.DeleteKeyValue(iniPath(), "S", "new"));
-    QVERIFY(ini.DeleteKeyValue(iniPath(), "T", "other"));
+    QVERIFY(ini.deleteKeyValue(iniPath(), "S", "k"));
+    QVERIFY(ini.deleteKeyValue(iniPath(), "S", "new"));
+    QVERIFY(ini.deleteKeyValue(iniPath(), "T", "other"));
     QCOMPARE(readBytes(iniPath()), QByteArray("[S]\r\nk=\r\nnew=\r\n[T]\r\nother=\r\n"));
     QVERIFY(m_messages.shown.isEmpty());
 }
@@ -142,9 +142,9 @@ void TestIniRoutines::deletingMissingNamesChangesNothing()
     const QByteArray content("[S]\nk=1\n");
     QVERIFY(writeBytes(iniPath(), content));
     IniRoutines ini(m_messages);
-    QVERIFY(ini.DeleteSection(iniPath(), "T"));
-    QVERIFY(ini.DeleteKey(iniPath(), "S", "j"));
-    QVERIFY(ini.DeleteKey(iniPath(), "T", "k"));
+    QVERIFY(ini.deleteSection(iniPath(), "T"));
+    QVERIFY(ini.deleteKey(iniPath(), "S", "j"));
+    QVERIFY(ini.deleteKey(iniPath(), "T", "k"));
     QCOMPARE(readBytes(iniPath()), content);
     QVERIFY(m_messages.shown.isEmpty());
 }
@@ -153,8 +153,8 @@ void TestIniRoutines::deleteSectionAndKey()
 {
     QVERIFY(writeBytes(iniPath(), "[S]\r\nk=1\r\nj=2\r\n[T]\r\nx=3\r\n"));
     IniRoutines ini(m_messages);
-    QVERIFY(ini.DeleteKey(iniPath(), "S", "K"));
-    QVERIFY(ini.DeleteSection(iniPath(), "t"));
+    QVERIFY(ini.deleteKey(iniPath(), "S", "K"));
+    QVERIFY(ini.deleteSection(iniPath(), "t"));
     QCOMPARE(readBytes(iniPath()), QByteArray("[S]\r\nj=2\r\n"));
     QVERIFY(m_messages.shown.isEmpty());
 }

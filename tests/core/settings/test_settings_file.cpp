@@ -32,20 +32,20 @@ void TestSettingsFile::keysSurviveEachOthersWrites()
     state.dataPath = dir.path() + '/';
     SettingsFile settings(state);
 
-    QCOMPARE(settings.ReadIni(kOptionsSection, kOpenListKey), QString());
+    QCOMPARE(settings.value(kOptionsSection, kOpenListKey), QString());
     QVERIFY(!QFile::exists(settings.path()));
 
-    QVERIFY(settings.SaveIni(kDelaySection, kDelayKey, "25"));
+    QVERIFY(settings.setValue(kDelaySection, kDelayKey, "25"));
     QCOMPARE(readBytes(settings.path()), QByteArray("[Delay]\r\nupdownDelay=25\r\n"));
-    QVERIFY(settings.SaveIni(kOptionsSection, kOpenListKey, "0"));
-    QVERIFY(settings.SaveIni(kOptionsSection, kAutoCloseKey, "1"));
-    QVERIFY(settings.SaveIni(kCurrentFileSection, kFileKey, kUntitledMarker));
-    QVERIFY(settings.SaveIni(kOptionsSection, kOpenListKey, "1"));
+    QVERIFY(settings.setValue(kOptionsSection, kOpenListKey, "0"));
+    QVERIFY(settings.setValue(kOptionsSection, kAutoCloseKey, "1"));
+    QVERIFY(settings.setValue(kCurrentFileSection, kFileKey, kUntitledMarker));
+    QVERIFY(settings.setValue(kOptionsSection, kOpenListKey, "1"));
 
-    QCOMPARE(settings.ReadIni(kOptionsSection, kOpenListKey), QString("1"));
-    QCOMPARE(settings.ReadIni(kOptionsSection, kAutoCloseKey), QString("1"));
-    QCOMPARE(settings.ReadIni(kDelaySection, kDelayKey), QString("25"));
-    QCOMPARE(settings.ReadIni(kCurrentFileSection, kFileKey), kUntitledMarker);
+    QCOMPARE(settings.value(kOptionsSection, kOpenListKey), QString("1"));
+    QCOMPARE(settings.value(kOptionsSection, kAutoCloseKey), QString("1"));
+    QCOMPARE(settings.value(kDelaySection, kDelayKey), QString("25"));
+    QCOMPARE(settings.value(kCurrentFileSection, kFileKey), kUntitledMarker);
 }
 
 void TestSettingsFile::missingDataFolderFailsWithAReason()
@@ -55,9 +55,9 @@ void TestSettingsFile::missingDataFolderFailsWithAReason()
     state.dataPath = dir.filePath("missing/");
     SettingsFile settings(state);
     QString error;
-    QVERIFY(!settings.SaveIni(kDelaySection, kDelayKey, "5", &error));
+    QVERIFY(!settings.setValue(kDelaySection, kDelayKey, "5", &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(settings.ReadIni(kDelaySection, kDelayKey), QString());
+    QCOMPARE(settings.value(kDelaySection, kDelayKey), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

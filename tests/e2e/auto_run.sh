@@ -3,7 +3,7 @@
 # in order, one entry a second, the application closes by itself and keeps its settings and list.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 e2e_stand_in_opener
 
 mkdir -p "$WORK/files/a folder"

@@ -5,7 +5,7 @@
 # file that was readable before with all it held.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 e2e_stand_in_opener
 
 options_clear=('[Options]' 'chkOpenList=0' 'chkAutoClose=0')

@@ -3,7 +3,7 @@
 # responsive enough for File > Exit, and the close writes back every entry.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 e2e_stand_in_opener
 
 # Takes a command that writes a list file of about 50 MB, not ended by CR LF, to its standard output.

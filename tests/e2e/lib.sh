@@ -1,6 +1,7 @@
 # Shared steps of the end-to-end tests: a private X server, fresh folders for the application, the
 # real binary started in them, and waits that poll with a deadline instead of sleeping blindly.
-# Sourced by each test, which hands the binary's path to e2e_setup.
+# Sourced by each test, which hands its own arguments (the binary's path and the path of the
+# helper that waits until the input is free) to e2e_setup.
 
 set -euo pipefail
 
@@ -33,12 +34,14 @@ e2e_cleanup() {
     exit "$status"
 }
 
-# Takes the binary's path. Creates $WORK with the folders the application's environment points
-# at, and starts Xvfb on a display number the server picks itself, so tests running side by side
-# never share a server.
+# Takes the binary's path and that of the helper that waits until the input is free. Creates
+# $WORK with the folders the application's environment points at, and starts Xvfb on a display
+# number the server picks itself, so tests running side by side never share a server.
 e2e_setup() {
     ORVELLA=$1
+    WAIT_INPUT_FREE=${2:-}
     [ -x "${ORVELLA:-}" ] || fail "the orvella binary is not at '${ORVELLA:-}'"
+    [ -x "$WAIT_INPUT_FREE" ] || fail "the helper that waits for free input is not at '$WAIT_INPUT_FREE'"
     local tool
     for tool in Xvfb xdotool; do
         command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup"
@@ -169,13 +172,21 @@ e2e_window_shown() {
     [[ " $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tr "\n" " ") " == *" $1 "* ]]
 }
 
-# Waits until window $1 is no longer visible.
+# Waits until no pop-up of the application holds the pointer or the keyboard. Qt's file-name
+# completer lets go of them only a moment after its dialog is unmapped, and a click or key sent
+# before that is lost; so does a menu whose item has been chosen.
+e2e_wait_input_free() {
+    "$WAIT_INPUT_FREE" 10 || fail "the pointer or the keyboard stayed grabbed"
+}
+
+# Waits until window $1 is no longer visible and the input it may have grabbed is free again.
 e2e_wait_window_closed() {
     local deadline=$((SECONDS + ${2:-15}))
     while e2e_window_shown "$1"; do
         [ "$SECONDS" -lt "$deadline" ] || fail "window $1 did not close"
         sleep 0.05
     done
+    e2e_wait_input_free
 }
 
 # Waits for the application to end by itself and checks that it ended cleanly.
@@ -263,14 +274,18 @@ e2e_window_size() {
 # with its middle 42 pixels above the bottom edge; the Add button is the first of the row of
 # buttons, its middle 48 pixels from the left and 100 above the bottom, at every window size.
 # e2e_click_main_button clicks $2 times (once by default), a tenth of a second apart.
+# Each step that drives the main window first waits until the input is free: a menu lets go of it
+# only after the chosen item's action has run, and so maybe after the outcome a test waited for.
 e2e_click_main_button() {
     local size
+    e2e_wait_input_free
     read -r -a size <<<"$(e2e_window_size "$1")"
     xdotool mousemove --window "$1" $((size[0] / 2)) $((size[1] - 42)) click --repeat "${2:-1}" --delay 100 1
 }
 
 e2e_click_add_button() {
     local size
+    e2e_wait_input_free
     read -r -a size <<<"$(e2e_window_size "$1")"
     e2e_click "$1" 48 $((size[1] - 100))
 }
@@ -288,6 +303,7 @@ e2e_click_menu_item() {
 e2e_menu() {
     local window=$1 size
     shift
+    e2e_wait_input_free
     read -r -a size <<<"$(e2e_window_size "$window")"
     xdotool mousemove --window "$window" $((size[0] - 10)) $((size[1] / 2))
     e2e_focus "$window"

@@ -14,6 +14,24 @@ fail() {
     exit 1
 }
 
+# The visible windows, one a line: id and name.
+visible_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+        printf '%s %s\n' "$id" "$(xdotool getwindowname "$id" 2>/dev/null || true)"
+    done
+}
+
+# Fails with message $1 followed by the application's log and the visible windows, which show
+# where a step that drives the application's windows went wrong.
+fail_showing_app() {
+    fail "$1
+the application's log:
+$(cat "$WORK/app.log" 2>/dev/null)
+the visible windows:
+$(visible_windows)"
+}
+
 note() {
     echo "# $*"
 }
@@ -143,7 +161,7 @@ e2e_find_window() {
 e2e_wait_window() {
     local title=$1 id
     id=$(e2e_find_window "$title" "${2:-15}")
-    [ -n "$id" ] || fail "no window titled '$title' appeared; the application's log: $(cat "$WORK/app.log")"
+    [ -n "$id" ] || fail_showing_app "no window titled '$title' appeared"
     echo "$id"
 }
 
@@ -164,7 +182,7 @@ e2e_wait_new_window() {
         done
         sleep 0.05
     done
-    fail "no new window appeared"
+    fail_showing_app "no new window appeared besides $*"
 }
 
 # Whether window $1 of the application is visible now.
@@ -176,14 +194,14 @@ e2e_window_shown() {
 # completer lets go of them only a moment after its dialog is unmapped, and a click or key sent
 # before that is lost; so does a menu whose item has been chosen.
 e2e_wait_input_free() {
-    "$WAIT_INPUT_FREE" 10 || fail "the pointer or the keyboard stayed grabbed"
+    "$WAIT_INPUT_FREE" 10 || fail_showing_app "the pointer or the keyboard stayed grabbed"
 }
 
 # Waits until window $1 is no longer visible and the input it may have grabbed is free again.
 e2e_wait_window_closed() {
     local deadline=$((SECONDS + ${2:-15}))
     while e2e_window_shown "$1"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "window $1 did not close"
+        [ "$SECONDS" -lt "$deadline" ] || fail_showing_app "window $1 did not close"
         sleep 0.05
     done
     e2e_wait_input_free
@@ -193,7 +211,7 @@ e2e_wait_window_closed() {
 e2e_wait_app_exit() {
     local deadline=$((SECONDS + ${1:-15})) status=0
     while kill -0 "$APP_PID" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the application did not end by itself"
+        [ "$SECONDS" -lt "$deadline" ] || fail_showing_app "the application did not end by itself"
         sleep 0.05
     done
     wait "$APP_PID" || status=$?

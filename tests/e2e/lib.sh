@@ -8,6 +8,7 @@ set -euo pipefail
 APP_PID=
 XVFB_PID=
 WORK=
+KEEP_ON_FAILURE=
 
 fail() {
     echo "FAIL: $*" >&2
@@ -38,6 +39,9 @@ note() {
 
 e2e_cleanup() {
     local status=$?
+    if [ "$status" -ne 0 ] && [ -n "$KEEP_ON_FAILURE" ]; then
+        e2e_keep_inputs
+    fi
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
@@ -50,6 +54,17 @@ e2e_cleanup() {
         rm -rf "$WORK"
     fi
     exit "$status"
+}
+
+# Copies the files the failed case gave the application (kept with keep_copy), what it left in its
+# data folder and its log to a folder that outlives the test, and tells where.
+e2e_keep_inputs() {
+    local kept
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/orvella-e2e-$(basename "$0" .sh).XXXXXX") || return 0
+    cp -a "$WORK/before" "$kept/input" 2>/dev/null || true
+    cp -a "$WORK/data" "$kept/data" 2>/dev/null || true
+    cp -a "$WORK/app.log" "$kept/" 2>/dev/null || true
+    echo "# the failed case's input files, data folder and log are kept in $kept" >&2
 }
 
 # Takes the binary's path and that of the helper that waits until the input is free. Creates
@@ -261,8 +276,8 @@ $(od -c "$WORK/expected" | head -n 40)"
 
 # Fails unless file $1 holds the line $2 ended by CR LF.
 expect_crlf_line() {
-    grep -qxF "$2"$'\r' "$1" || fail "$1 does not hold the line '$2' ended by CR LF; it holds:
-$(cat -A "$1")"
+    LC_ALL=C grep -aqxF "$2"$'\r' "$1" || fail "$1 does not hold the line '$2' ended by CR LF; it holds:
+$(cat -A "$1" | head -c 4000)"
 }
 
 # Fails unless the text $1 equals the text $2; $3 says what was compared.
@@ -408,47 +423,8 @@ file_url() {
     printf 'file://%s' "$out"
 }
 
-
-# Keeps a copy of file $1 in $WORK/before under the name $2, to compare with what is left later.
+# Keeps a copy of file $1 in $WORK/before under the name $2, to compare with what is left later;
+# a test that sets KEEP_ON_FAILURE keeps these copies beyond a failure too.
 keep_copy() {
     cp -p "$1" "$WORK/before/$2"
-}
-
-# The text of file $1 as the application decodes it, printed in UTF-8: UTF-8 without a byte
-# order mark, or, when that is not valid UTF-8, one Latin-1 letter for each byte.
-decoded_text() {
-    local start=1
-    [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' \n')" != efbbbf ] || start=4
-    if tail -c +"$start" "$1" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; then
-        tail -c +"$start" "$1"
-    else
-        tail -c +"$start" "$1" | iconv -f LATIN1 -t UTF-8
-    fi
-}
-
-# The entries the application reads from list file $1, one a line: NULs dropped, CR and LF each
-# ending a line, spaces at the start of a line dropped, and no empty lines.
-list_entries() {
-    decoded_text "$1" | tr -d '\000' | tr '\r' '\n' | LC_ALL=C sed -e 's/^ *//' -e '/^$/d' -e '$a\'
-}
-
-# The lines of INI file $1 as the application reads them, one a line: CR LF, CR and LF each end
-# one, and the last line needs no end.
-ini_lines() {
-    decoded_text "$1" | LC_ALL=C sed 's/\r$//' | tr '\r' '\n' | LC_ALL=C sed '$a\'
-}
-
-# Fails unless list file $2 holds the entries list file $1 held.
-expect_same_entries() {
-    cmp -s <(list_entries "$1") <(list_entries "$2") || fail "the entries of $2 are not those of $1:
-$(diff -a <(list_entries "$1") <(list_entries "$2") | head -c 2000)"
-}
-
-# Fails unless INI file $2 still holds every line INI file $1 held, in the same order; lines the
-# application added are allowed.
-expect_ini_lines_kept() {
-    local changes
-    changes=$(diff -a <(ini_lines "$1") <(ini_lines "$2") | LC_ALL=C grep -a '^<' || true)
-    [ -z "$changes" ] || fail "$2 lost lines that $1 held:
-$(printf '%s' "$changes" | head -c 2000 | cat -A)"
 }

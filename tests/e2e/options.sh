@@ -4,7 +4,7 @@
 # list as it was, and are clear again: a run from the main button does not close the application.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 e2e_stand_in_opener
 
 entries=(https://example.org/one https://example.org/two)

@@ -356,14 +356,14 @@ e2e_open_options() {
     e2e_wait_window Options 10
 }
 
-# Clicks control $2 (chkOpenList, chkAutoClose, cmdOK or cmdCancel) of Options dialog $1. Without a
+# Clicks control $2 (autoRunBox, autoCloseBox, okButton or cancelButton) of Options dialog $1. Without a
 # window manager the dialog's window is its client area, at 15 twips to the pixel.
 e2e_click_option() {
     case $2 in
-    chkOpenList) e2e_click "$1" 30 40 ;;
-    chkAutoClose) e2e_click "$1" 30 80 ;;
-    cmdOK) e2e_click "$1" 176 144 ;;
-    cmdCancel) e2e_click "$1" 264 144 ;;
+    autoRunBox) e2e_click "$1" 30 40 ;;
+    autoCloseBox) e2e_click "$1" 30 80 ;;
+    okButton) e2e_click "$1" 176 144 ;;
+    cancelButton) e2e_click "$1" 264 144 ;;
     *) fail "the Options dialog has no control '$2'" ;;
     esac
 }

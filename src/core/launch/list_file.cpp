@@ -1,7 +1,7 @@
 #include "core/launch/list_file.h"
 
 #include "core/launch/launch_list_model.h"
-#include "core/platform/atomic_file.h"
+#include "core/platform/file_save.h"
 #include "core/platform/text_codec.h"
 
 #include <QFile>
@@ -94,5 +94,5 @@ bool writeListFile(const QString &path, const QStringList &entries, QString *err
         *out++ = '\n';
     }
     bytes.truncate(out - bytes.data());
-    return writeFileAtomically(path, bytes, &reason);
+    return saveFile(path, bytes, &reason);
 }

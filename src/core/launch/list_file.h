@@ -24,6 +24,6 @@ ListFileContents readListFile(const QString &path);
 // The entries held by a list file's bytes, read as readListFile reads them.
 ListFileContents listFileEntries(QByteArrayView bytes);
 
-// Writes entries as a list file, each followed by CR LF, in UTF-8, replacing the file atomically so
-// a failed write leaves the former file whole. False, with the reason in error, when it fails.
+// Writes entries as a list file, each followed by CR LF, in UTF-8, through saveFile, so a failed
+// write leaves the former file whole. False, with the reason in error, when it fails.
 bool writeListFile(const QString &path, const QStringList &entries, QString *error = nullptr);

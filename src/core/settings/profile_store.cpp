@@ -1,6 +1,6 @@
 #include "core/settings/profile_store.h"
 
-#include "core/platform/atomic_file.h"
+#include "core/platform/file_save.h"
 #include "core/platform/text_codec.h"
 
 #include <QFile>
@@ -68,7 +68,7 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    return writeFileAtomically(path, bytes, error);
+    return saveFile(path, bytes, error);
 }
 
 bool holdsLineBreakOrNul(const QString &text)

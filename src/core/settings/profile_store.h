@@ -5,7 +5,7 @@
 // One INI file read and written a value at a time. Section and key names match without regard
 // to letter case and to blanks around them; a value is read without the blanks around it and
 // without one pair of matching quotes. A write keeps every other line as it was (comments,
-// unknown sections and keys, their order), writes CR LF, and replaces the file atomically.
+// unknown sections and keys, their order), writes CR LF, and goes through saveFile.
 // Writes report failure through their result and an error text giving the reason.
 class ProfileStore
 {

@@ -1,6 +1,7 @@
 #include "core/launch/launch_list_model.h"
 #include "core/launch/list_file.h"
 #include "support/file_helpers.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private slots:
 
     void firstEntryStartingWithByteOrderMarkReadsBack();
     void emptyListIsZeroBytes();
+    void fullDiskKeepsTheFormerFile();
     void failedWriteKeepsTheFormerFile_data();
     void failedWriteKeepsTheFormerFile();
 
@@ -194,6 +196,23 @@ void TestListFile::failedWriteKeepsTheFormerFile_data()
     QTest::newRow("entry with a line break") << "list.orvl" << QStringList{"/new", "/a\nb"};
     QTest::newRow("entry with a carriage return") << "list.orvl" << QStringList{"/a\rb"};
     QTest::newRow("entry with a NUL") << "list.orvl" << QStringList{QString("/a") + QChar(0)};
+}
+
+void TestListFile::fullDiskKeepsTheFormerFile()
+{
+    const QByteArray before("/home/user/a.txt\r\nhttps://example.com/\r\n");
+    QVERIFY(writeBytes(filePath(), before));
+    bool written = true;
+    QString error;
+    {
+        const FileSizeLimit limit(before.size());
+        QVERIFY(limit.isReady());
+        written = writeListFile(filePath(), {"/home/user/a.txt", "https://example.com/", "/home/user/b.txt"},
+                                &error);
+    }
+    QVERIFY(!written);
+    QVERIFY2(error.contains("File too large"), qPrintable(error));
+    QCOMPARE(readBytes(filePath()), before);
 }
 
 void TestListFile::failedWriteKeepsTheFormerFile()

@@ -1,5 +1,6 @@
 #include "core/settings/profile_store.h"
 #include "support/file_helpers.h"
+#include "support/file_size_limit.h"
 #include "support/unprivileged_user.h"
 
 #include <QDir>
@@ -27,7 +28,9 @@ private slots:
     void refusesTextThatBreaksTheFile();
     void removingMissingNamesChangesNothing();
     void failedWriteKeepsTheFormerFile();
-    void readOnlyFolderKeepsTheFormerFile();
+    void readOnlyFolderIsWrittenInPlace_data();
+    void readOnlyFolderIsWrittenInPlace();
+    void fullDiskKeepsTheFormerFile();
     void missingFolderIsReported();
 
 private:
@@ -345,11 +348,23 @@ void TestProfileStore::failedWriteKeepsTheFormerFile()
     QCOMPARE(store.value("S", "k"), QString("old"));
 }
 
-void TestProfileStore::readOnlyFolderKeepsTheFormerFile()
+void TestProfileStore::readOnlyFolderIsWrittenInPlace_data()
 {
+    QTest::addColumn<bool>("fileWritable");
+
+    QTest::newRow("the file may be written") << true;
+    QTest::newRow("the file is read-only too") << false;
+}
+
+void TestProfileStore::readOnlyFolderIsWrittenInPlace()
+{
+    QFETCH(bool, fileWritable);
+
     const QByteArray before("[S]\r\nk=old\r\n");
     QVERIFY(writeBytes(filePath(), before));
-    bool written = true;
+    if (!fileWritable)
+        QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner));
+    bool written = false;
     QString error;
     {
         const UnprivilegedUser user({m_dir->path(), filePath()});
@@ -358,8 +373,24 @@ void TestProfileStore::readOnlyFolderKeepsTheFormerFile()
         written = ProfileStore(filePath()).setValue("S", "k", "new", &error);
         QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    QCOMPARE(written, fileWritable);
+    QCOMPARE(error.isEmpty(), fileWritable);
+    QCOMPARE(readBytes(filePath()), fileWritable ? QByteArray("[S]\r\nk=new\r\n") : before);
+}
+
+void TestProfileStore::fullDiskKeepsTheFormerFile()
+{
+    const QByteArray before("; settings\r\n[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n");
+    QVERIFY(writeBytes(filePath(), before));
+    bool written = true;
+    QString error;
+    {
+        const FileSizeLimit limit(before.size());
+        QVERIFY(limit.isReady());
+        written = ProfileStore(filePath()).setValue("CurrentFile", "File", "/home/user/list.orvl", &error);
+    }
     QVERIFY(!written);
-    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains("File too large"), qPrintable(error));
     QCOMPARE(readBytes(filePath()), before);
 }
 

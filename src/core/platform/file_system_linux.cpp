@@ -57,6 +57,30 @@ bool writeAndSync(int descriptor, const QByteArray &bytes)
 
 } // namespace
 
+FileOpening openRegularFile(QFile &file, const QString &path, QString *error)
+{
+    const int descriptor = openWithoutWaiting(path, O_RDONLY);
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return FileOpening::Missing;
+        *error = QStringLiteral("the file cannot be opened (%1)").arg(systemReason(errno));
+        return FileOpening::Refused;
+    }
+    // Checked on the open file itself, so nothing can take the name's place in between.
+    const QString refusal = notRegularReason(descriptor);
+    if (!refusal.isEmpty()) {
+        ::close(descriptor);
+        *error = refusal;
+        return FileOpening::Refused;
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        *error = QStringLiteral("the file cannot be opened (%1)").arg(file.errorString());
+        return FileOpening::Refused;
+    }
+    return FileOpening::Opened;
+}
+
 bool writeToStorage(QFileDevice &file, const QByteArray &bytes, QString *error)
 {
     if (writeAndSync(file.handle(), bytes))

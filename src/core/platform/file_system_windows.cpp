@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <fcntl.h>
 #include <io.h>
 
 namespace {
@@ -60,6 +61,37 @@ bool writeAll(HANDLE handle, const QByteArray &bytes)
 }
 
 } // namespace
+
+FileOpening openRegularFile(QFile &file, const QString &path, QString *error)
+{
+    const HANDLE handle = openExisting(path, GENERIC_READ);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
+            return FileOpening::Missing;
+        *error = QStringLiteral("the file cannot be opened (%1)").arg(systemReason(code));
+        return FileOpening::Refused;
+    }
+    // Checked on the open file itself, so nothing can take the name's place in between.
+    const QString refusal = notRegularReason(handle);
+    if (!refusal.isEmpty()) {
+        CloseHandle(handle);
+        *error = refusal;
+        return FileOpening::Refused;
+    }
+    const int descriptor = _open_osfhandle(intptr_t(handle), _O_RDONLY);
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        *error = QStringLiteral("the file cannot be opened");
+        return FileOpening::Refused;
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        _close(descriptor);
+        *error = QStringLiteral("the file cannot be opened (%1)").arg(file.errorString());
+        return FileOpening::Refused;
+    }
+    return FileOpening::Opened;
+}
 
 bool writeToStorage(QFileDevice &file, const QByteArray &bytes, QString *error)
 {

@@ -22,6 +22,7 @@ private slots:
     void optionsCancelOrCloseRestoresOnlyTheBoxes_data();
     void optionsCancelOrCloseRestoresOnlyTheBoxes();
     void aboutBoxAndHowToPageHandTheRightAddresses();
+    void pastedLineBreakCostsNothing();
 };
 
 void TestMainWindowDialogs::urlDialogFromBothMenus_data()
@@ -128,6 +129,34 @@ void TestMainWindowDialogs::aboutBoxAndHowToPageHandTheRightAddresses()
     f.action("howToAction")->trigger();
     QCOMPARE(f.opener.opened.last(), howToPageUrl());
     QCOMPARE(f.opener.owners.last(), f.window.get());
+}
+
+// A line break pasted with an address used to enter the list, and every save after it refused the
+// whole list, the one at close too.
+void TestMainWindowDialogs::pastedLineBreakCostsNothing()
+{
+    MainWindowFixture f;
+    f.window->load();
+    f.window->show();
+    ModalDriver driver([&f](QDialog *dialog) {
+        auto *url = qobject_cast<UrlDialog *>(dialog);
+        QVERIFY(url);
+        addressEdit(*url)->insert("example.com/page\n");
+        okButton(*url)->click();
+        QVERIFY(url->isVisible());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown.first().owner, url);
+        QVERIFY(f.window->launchList().isEmpty());
+        addressEdit(*url)->setText("example.com/page");
+        okButton(*url)->click();
+    });
+    f.action("addUrlAction")->trigger();
+    QCOMPARE(f.window->launchList().entries(), QStringList{"https://example.com/page"});
+
+    f.action("exitAction")->trigger();
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("https://example.com/page\r\n"));
 }
 
 QTEST_MAIN(TestMainWindowDialogs)

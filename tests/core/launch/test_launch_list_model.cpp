@@ -15,6 +15,8 @@ private slots:
     void rowSignalsReachViews();
     void shownTextIsCappedButEntryIsWhole_data();
     void shownTextIsCappedButEntryIsWhole();
+    void textALineCannotHoldNeverEnters_data();
+    void textALineCannotHoldNeverEnters();
 };
 
 // Each step: "remove", "removeAll", "up", "down", "append X", "insert N X" or "remove N".
@@ -169,6 +171,37 @@ void TestLaunchListModel::shownTextIsCappedButEntryIsWhole()
     QCOMPARE(list.data(list.index(0)).toString(), shown);
     QCOMPARE(list.entry(0), entry);
     QCOMPARE(list.entries(), QStringList{entry});
+}
+
+void TestLaunchListModel::textALineCannotHoldNeverEnters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("pasted line feed at the end") << "https://example.com/page\n";
+    QTest::newRow("carriage return") << "/a\rb";
+    QTest::newRow("CR LF") << "/a\r\nb";
+    QTest::newRow("line break alone") << "\n";
+    QTest::newRow("NUL") << QString("/a") + QChar::Null + "b";
+}
+
+// Every way in goes through one door, so no caller can put in an entry that a list file would
+// split or change, and that would make every save of the list fail.
+void TestLaunchListModel::textALineCannotHoldNeverEnters()
+{
+    QFETCH(QString, text);
+    QVERIFY(!LaunchListModel::canHold(text));
+    LaunchListModel list;
+    list.replaceAll({"A", text, "B"});
+    QCOMPARE(list.entries(), (QStringList{"A", "B"}));
+    list.setCurrentIndex(1);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+
+    QVERIFY(!list.append(text));
+    QVERIFY(!list.insert(0, text));
+    QVERIFY(!list.insert(2, text));
+
+    QCOMPARE(list.entries(), (QStringList{"A", "B"}));
+    QCOMPARE(list.currentIndex(), 1);
+    QCOMPARE(inserted.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLaunchListModel)

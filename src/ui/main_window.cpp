@@ -166,7 +166,7 @@ void MainWindow::endRun(bool cancelled)
     m_cancelButton->hide();
     setEditingEnabled(true);
     if (!cancelled && options().autoCloseValue() == 1)
-        exitApplication();
+        closeWithoutAsking();
 }
 
 void MainWindow::cancelRun()

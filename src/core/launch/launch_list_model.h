@@ -46,6 +46,11 @@ public:
     // Clears, then appends the entries; entries it cannot hold and those beyond the cap are not taken.
     void replaceAll(const QStringList &entries);
 
+    // Whether the list holds changes not yet in its file: set by every change of the entries,
+    // cleared by whoever loads the list from its file or saves it there.
+    bool isModified() const { return m_modified; }
+    void markUnmodified() { m_modified = false; }
+
     void removeCurrentEntry();
     void removeAllEntries();
     void moveCurrentUp();
@@ -65,4 +70,5 @@ private:
     // While rows are inserted or removed, a view's selection model reports current-index moves
     // of its own; they must not overwrite the list's rules.
     bool m_changingRows = false;
+    bool m_modified = false;
 };

@@ -17,6 +17,8 @@ private slots:
     void shownTextIsCappedButEntryIsWhole();
     void textALineCannotHoldNeverEnters_data();
     void textALineCannotHoldNeverEnters();
+    void everyChangeMarksTheListModified_data();
+    void everyChangeMarksTheListModified();
 };
 
 // Each step: "remove", "removeAll", "up", "down", "append X", "insert N X" or "remove N".
@@ -193,6 +195,7 @@ void TestLaunchListModel::textALineCannotHoldNeverEnters()
     list.replaceAll({"A", text, "B"});
     QCOMPARE(list.entries(), (QStringList{"A", "B"}));
     list.setCurrentIndex(1);
+    list.markUnmodified();
     QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
 
     QVERIFY(!list.append(text));
@@ -202,6 +205,48 @@ void TestLaunchListModel::textALineCannotHoldNeverEnters()
     QCOMPARE(list.entries(), (QStringList{"A", "B"}));
     QCOMPARE(list.currentIndex(), 1);
     QCOMPARE(inserted.size(), 0);
+    QVERIFY(!list.isModified());
+}
+
+void TestLaunchListModel::everyChangeMarksTheListModified_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("modified");
+
+    const QStringList abc{"A", "B", "C"};
+    QTest::newRow("append") << abc << -1 << "append X" << true;
+    QTest::newRow("insert") << abc << -1 << "insert 1 X" << true;
+    QTest::newRow("remove the current entry") << abc << 1 << "remove" << true;
+    QTest::newRow("remove at a position") << abc << -1 << "remove 2" << true;
+    QTest::newRow("remove all") << abc << -1 << "removeAll" << true;
+    QTest::newRow("move up") << abc << 1 << "up" << true;
+    QTest::newRow("move down") << abc << 1 << "down" << true;
+    QTest::newRow("refused append") << abc << -1 << "append X\nY" << false;
+    QTest::newRow("remove with nothing current") << abc << -1 << "remove" << false;
+    QTest::newRow("remove all of an empty list") << QStringList{} << -1 << "removeAll" << false;
+    QTest::newRow("up at the top") << abc << 0 << "up" << false;
+    QTest::newRow("down at the bottom") << abc << 2 << "down" << false;
+}
+
+void TestLaunchListModel::everyChangeMarksTheListModified()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, current);
+    QFETCH(QString, step);
+    QFETCH(bool, modified);
+    LaunchListModel list;
+    QVERIFY(!list.isModified());
+    list.replaceAll(entries);
+    QCOMPARE(list.isModified(), !entries.isEmpty());
+    list.setCurrentIndex(current);
+    list.markUnmodified();
+
+    applyStep(list, step);
+    QCOMPARE(list.isModified(), modified);
+    list.setCurrentIndex(list.count() - 1);
+    QCOMPARE(list.isModified(), modified);
 }
 
 QTEST_GUILESS_MAIN(TestLaunchListModel)

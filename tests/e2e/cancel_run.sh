@@ -4,7 +4,7 @@
 # auto-close is ticked, and its main button starts a new run, which closing the window ends.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 e2e_stand_in_opener
 
 delay=2

@@ -6,7 +6,7 @@
 # Nothing is installed outside the test's temporary folders.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 command -v xdg-open >/dev/null || fail "xdg-open is missing: run scripts/setup"
 
 record_log=$WORK/recorded.log

@@ -1,16 +1,36 @@
 # Shared steps of the end-to-end tests: a private X server, fresh folders for the application, the
 # real binary started in them, and waits that poll with a deadline instead of sleeping blindly.
-# Sourced by each test, which hands the binary's path to e2e_setup.
+# Sourced by each test, which hands its own arguments (the binary's path and the path of the
+# helper that waits until the input is free) to e2e_setup.
 
 set -euo pipefail
 
 APP_PID=
 XVFB_PID=
 WORK=
+KEEP_ON_FAILURE=
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# The visible windows, one a line: id and name.
+visible_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+        printf '%s %s\n' "$id" "$(xdotool getwindowname "$id" 2>/dev/null || true)"
+    done
+}
+
+# Fails with message $1 followed by the application's log and the visible windows, which show
+# where a step that drives the application's windows went wrong.
+fail_showing_app() {
+    fail "$1
+the application's log:
+$(cat "$WORK/app.log" 2>/dev/null)
+the visible windows:
+$(visible_windows)"
 }
 
 note() {
@@ -19,6 +39,9 @@ note() {
 
 e2e_cleanup() {
     local status=$?
+    if [ "$status" -ne 0 ] && [ -n "$KEEP_ON_FAILURE" ]; then
+        e2e_keep_inputs
+    fi
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
@@ -33,12 +56,25 @@ e2e_cleanup() {
     exit "$status"
 }
 
-# Takes the binary's path. Creates $WORK with the folders the application's environment points
-# at, and starts Xvfb on a display number the server picks itself, so tests running side by side
-# never share a server.
+# Copies the files the failed case gave the application (kept with keep_copy), what it left in its
+# data folder and its log to a folder that outlives the test, and tells where.
+e2e_keep_inputs() {
+    local kept
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/orvella-e2e-$(basename "$0" .sh).XXXXXX") || return 0
+    cp -a "$WORK/before" "$kept/input" 2>/dev/null || true
+    cp -a "$WORK/data" "$kept/data" 2>/dev/null || true
+    cp -a "$WORK/app.log" "$kept/" 2>/dev/null || true
+    echo "# the failed case's input files, data folder and log are kept in $kept" >&2
+}
+
+# Takes the binary's path and that of the helper that waits until the input is free. Creates
+# $WORK with the folders the application's environment points at, and starts Xvfb on a display
+# number the server picks itself, so tests running side by side never share a server.
 e2e_setup() {
     ORVELLA=$1
+    WAIT_INPUT_FREE=${2:-}
     [ -x "${ORVELLA:-}" ] || fail "the orvella binary is not at '${ORVELLA:-}'"
+    [ -x "$WAIT_INPUT_FREE" ] || fail "the helper that waits for free input is not at '$WAIT_INPUT_FREE'"
     local tool
     for tool in Xvfb xdotool; do
         command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup"
@@ -140,7 +176,7 @@ e2e_find_window() {
 e2e_wait_window() {
     local title=$1 id
     id=$(e2e_find_window "$title" "${2:-15}")
-    [ -n "$id" ] || fail "no window titled '$title' appeared; the application's log: $(cat "$WORK/app.log")"
+    [ -n "$id" ] || fail_showing_app "no window titled '$title' appeared"
     echo "$id"
 }
 
@@ -161,7 +197,7 @@ e2e_wait_new_window() {
         done
         sleep 0.05
     done
-    fail "no new window appeared"
+    fail_showing_app "no new window appeared besides $*"
 }
 
 # Whether window $1 of the application is visible now.
@@ -169,20 +205,28 @@ e2e_window_shown() {
     [[ " $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tr "\n" " ") " == *" $1 "* ]]
 }
 
-# Waits until window $1 is no longer visible.
+# Waits until no pop-up of the application holds the pointer or the keyboard. Qt's file-name
+# completer lets go of them only a moment after its dialog is unmapped, and a click or key sent
+# before that is lost; so does a menu whose item has been chosen.
+e2e_wait_input_free() {
+    "$WAIT_INPUT_FREE" 10 || fail_showing_app "the pointer or the keyboard stayed grabbed"
+}
+
+# Waits until window $1 is no longer visible and the input it may have grabbed is free again.
 e2e_wait_window_closed() {
     local deadline=$((SECONDS + ${2:-15}))
     while e2e_window_shown "$1"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "window $1 did not close"
+        [ "$SECONDS" -lt "$deadline" ] || fail_showing_app "window $1 did not close"
         sleep 0.05
     done
+    e2e_wait_input_free
 }
 
 # Waits for the application to end by itself and checks that it ended cleanly.
 e2e_wait_app_exit() {
     local deadline=$((SECONDS + ${1:-15})) status=0
     while kill -0 "$APP_PID" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the application did not end by itself"
+        [ "$SECONDS" -lt "$deadline" ] || fail_showing_app "the application did not end by itself"
         sleep 0.05
     done
     wait "$APP_PID" || status=$?
@@ -232,8 +276,8 @@ $(od -c "$WORK/expected" | head -n 40)"
 
 # Fails unless file $1 holds the line $2 ended by CR LF.
 expect_crlf_line() {
-    grep -qxF "$2"$'\r' "$1" || fail "$1 does not hold the line '$2' ended by CR LF; it holds:
-$(cat -A "$1")"
+    LC_ALL=C grep -aqxF "$2"$'\r' "$1" || fail "$1 does not hold the line '$2' ended by CR LF; it holds:
+$(cat -A "$1" | head -c 4000)"
 }
 
 # Fails unless the text $1 equals the text $2; $3 says what was compared.
@@ -263,14 +307,18 @@ e2e_window_size() {
 # with its middle 42 pixels above the bottom edge; the Add button is the first of the row of
 # buttons, its middle 48 pixels from the left and 100 above the bottom, at every window size.
 # e2e_click_main_button clicks $2 times (once by default), a tenth of a second apart.
+# Each step that drives the main window first waits until the input is free: a menu lets go of it
+# only after the chosen item's action has run, and so maybe after the outcome a test waited for.
 e2e_click_main_button() {
     local size
+    e2e_wait_input_free
     read -r -a size <<<"$(e2e_window_size "$1")"
     xdotool mousemove --window "$1" $((size[0] / 2)) $((size[1] - 42)) click --repeat "${2:-1}" --delay 100 1
 }
 
 e2e_click_add_button() {
     local size
+    e2e_wait_input_free
     read -r -a size <<<"$(e2e_window_size "$1")"
     e2e_click "$1" 48 $((size[1] - 100))
 }
@@ -288,6 +336,7 @@ e2e_click_menu_item() {
 e2e_menu() {
     local window=$1 size
     shift
+    e2e_wait_input_free
     read -r -a size <<<"$(e2e_window_size "$window")"
     xdotool mousemove --window "$window" $((size[0] - 10)) $((size[1] / 2))
     e2e_focus "$window"
@@ -307,14 +356,14 @@ e2e_open_options() {
     e2e_wait_window Options 10
 }
 
-# Clicks control $2 (chkOpenList, chkAutoClose, cmdOK or cmdCancel) of Options dialog $1. Without a
+# Clicks control $2 (autoRunBox, autoCloseBox, okButton or cancelButton) of Options dialog $1. Without a
 # window manager the dialog's window is its client area, at 15 twips to the pixel.
 e2e_click_option() {
     case $2 in
-    chkOpenList) e2e_click "$1" 30 40 ;;
-    chkAutoClose) e2e_click "$1" 30 80 ;;
-    cmdOK) e2e_click "$1" 176 144 ;;
-    cmdCancel) e2e_click "$1" 264 144 ;;
+    autoRunBox) e2e_click "$1" 30 40 ;;
+    autoCloseBox) e2e_click "$1" 30 80 ;;
+    okButton) e2e_click "$1" 176 144 ;;
+    cancelButton) e2e_click "$1" 264 144 ;;
     *) fail "the Options dialog has no control '$2'" ;;
     esac
 }
@@ -374,47 +423,8 @@ file_url() {
     printf 'file://%s' "$out"
 }
 
-
-# Keeps a copy of file $1 in $WORK/before under the name $2, to compare with what is left later.
+# Keeps a copy of file $1 in $WORK/before under the name $2, to compare with what is left later;
+# a test that sets KEEP_ON_FAILURE keeps these copies beyond a failure too.
 keep_copy() {
     cp -p "$1" "$WORK/before/$2"
-}
-
-# The text of file $1 as the application decodes it, printed in UTF-8: UTF-8 without a byte
-# order mark, or, when that is not valid UTF-8, one Latin-1 letter for each byte.
-decoded_text() {
-    local start=1
-    [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' \n')" != efbbbf ] || start=4
-    if tail -c +"$start" "$1" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; then
-        tail -c +"$start" "$1"
-    else
-        tail -c +"$start" "$1" | iconv -f LATIN1 -t UTF-8
-    fi
-}
-
-# The entries the application reads from list file $1, one a line: NULs dropped, CR and LF each
-# ending a line, spaces at the start of a line dropped, and no empty lines.
-list_entries() {
-    decoded_text "$1" | tr -d '\000' | tr '\r' '\n' | LC_ALL=C sed -e 's/^ *//' -e '/^$/d' -e '$a\'
-}
-
-# The lines of INI file $1 as the application reads them, one a line: CR LF, CR and LF each end
-# one, and the last line needs no end.
-ini_lines() {
-    decoded_text "$1" | LC_ALL=C sed 's/\r$//' | tr '\r' '\n' | LC_ALL=C sed '$a\'
-}
-
-# Fails unless list file $2 holds the entries list file $1 held.
-expect_same_entries() {
-    cmp -s <(list_entries "$1") <(list_entries "$2") || fail "the entries of $2 are not those of $1:
-$(diff -a <(list_entries "$1") <(list_entries "$2") | head -c 2000)"
-}
-
-# Fails unless INI file $2 still holds every line INI file $1 held, in the same order; lines the
-# application added are allowed.
-expect_ini_lines_kept() {
-    local changes
-    changes=$(diff -a <(ini_lines "$1") <(ini_lines "$2") | LC_ALL=C grep -a '^<' || true)
-    [ -z "$changes" ] || fail "$2 lost lines that $1 held:
-$(printf '%s' "$changes" | head -c 2000 | cat -A)"
 }

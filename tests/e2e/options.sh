@@ -4,7 +4,7 @@
 # list as it was, and are clear again: a run from the main button does not close the application.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 e2e_stand_in_opener
 
 entries=(https://example.org/one https://example.org/two)
@@ -18,8 +18,8 @@ write_crlf "$DATA_DIR/Untitled.orvl" "${entries[@]}"
 e2e_start_app
 main=$(e2e_wait_window 'Default - Tavrin Orvella')
 options=$(e2e_open_options "$main")
-e2e_click_option "$options" chkOpenList
-e2e_click_option "$options" cmdOK
+e2e_click_option "$options" autoRunBox
+e2e_click_option "$options" okButton
 e2e_wait_window_closed "$options"
 e2e_file_menu "$main" e
 e2e_wait_app_exit
@@ -46,9 +46,9 @@ main=$(e2e_wait_window 'Default - Tavrin Orvella')
 e2e_add_url "$main" example.org/added
 entries+=(https://example.org/added)
 options=$(e2e_open_options "$main")
-e2e_click_option "$options" chkOpenList
-e2e_click_option "$options" chkAutoClose
-e2e_click_option "$options" cmdCancel
+e2e_click_option "$options" autoRunBox
+e2e_click_option "$options" autoCloseBox
+e2e_click_option "$options" cancelButton
 e2e_wait_window_closed "$options"
 cmp -s "$DATA_DIR/settings.ini" "$WORK/before/settings.ini" || fail "Cancel changed settings.ini: $(cat -A "$DATA_DIR/settings.ini")"
 

@@ -4,7 +4,7 @@
 # is back. Driven only with keys and clicks.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 e2e_stand_in_opener
 
 # A first start, but with both options clear: an automatic run would race the user's clicks.
@@ -27,6 +27,7 @@ save_dialog=$(e2e_wait_window 'Save As' 10)
 e2e_focus "$save_dialog"
 xdotool type --delay 2 "$WORK/lists/my list"
 xdotool key Return
+e2e_wait_window_closed "$save_dialog"
 list="$WORK/lists/my list.orvl"
 e2e_wait_file "$list"
 e2e_wait_window 'my list.orvl - Tavrin Orvella' >/dev/null

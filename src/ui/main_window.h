@@ -43,8 +43,8 @@ public:
     void setEditingEnabled(bool enabled);
     // File > Exit: the user's own command, so unsaved changes may be asked about.
     void exitApplication();
-    // Closes with nobody to ask, as after a run. Open dialogs and menus are cancelled first, and
-    // the closing goes on whatever a question on the screen was answered.
+    // Closes with nobody to ask: after a run, or at a termination signal. Open dialogs and menus
+    // are cancelled first, and the closing goes on whatever a question on the screen was answered.
     void closeWithoutAsking();
 
 protected:

@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QScreen>
 
+#ifdef Q_OS_UNIX
+#include "core/platform/termination_signals.h"
+#endif
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -21,6 +25,12 @@ int main(int argc, char *argv[])
     WidgetMessageBox messages;
     QtFileDialogs dialogs;
     MainWindow window(state, {opener, messages, dialogs, {}});
+#ifdef Q_OS_UNIX
+    // kill, the end of a session and Ctrl+C close the window as File > Exit does, with no question.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &window,
+                     &MainWindow::closeWithoutAsking);
+#endif
     window.load();
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();

@@ -118,8 +118,9 @@ void MainWindow::restoreOptions()
 
 void MainWindow::showUrlDialog()
 {
-    UrlDialog dialog(
-        this, [this](const QString &entry) { appendEntries(m_list, {entry}, m_services.messages, this); });
+    UrlDialog dialog(this, m_services.messages, [this](const QString &entry) {
+        appendEntries(m_list, {entry}, m_services.messages, this);
+    });
     dialog.exec();
 }
 
@@ -165,7 +166,7 @@ void MainWindow::endRun(bool cancelled)
     m_cancelButton->hide();
     setEditingEnabled(true);
     if (!cancelled && options().autoCloseValue() == 1)
-        exitApplication();
+        closeWithoutAsking();
 }
 
 void MainWindow::cancelRun()

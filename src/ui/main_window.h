@@ -41,7 +41,11 @@ public:
 
     void startRun();
     void setEditingEnabled(bool enabled);
+    // File > Exit: the user's own command, so unsaved changes may be asked about.
     void exitApplication();
+    // Closes with nobody to ask: after a run, or at a termination signal. Open dialogs and menus
+    // are cancelled first, and the closing goes on whatever a question on the screen was answered.
+    void closeWithoutAsking();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -74,6 +78,8 @@ private:
     QTimer m_exitTimer{this};
     bool m_loaded = false;
     bool m_closing = false;
+    bool m_exitCommand = false;
+    bool m_closingUnattended = false;
     std::unique_ptr<OptionsDialog> m_options;
 
     QLabel *m_entriesLabel = nullptr;

@@ -6,9 +6,11 @@
 #include "ui/options_dialog.h"
 #include "ui/up_down_control.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 using namespace StoredSettings;
 
@@ -43,21 +45,46 @@ bool MainWindow::storeSetting(const QString &section, const QString &key, const 
 
 void MainWindow::exitApplication()
 {
+    const QScopedValueRollback exitCommand(m_exitCommand, true);
+    close();
+}
+
+void MainWindow::closeWithoutAsking()
+{
+    m_closingUnattended = true;
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+            dialog->reject();
+    }
     close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A run ends with its window: nothing more is opened.
-    m_run.abort();
+    // A question over a run holds it; when the window closes, the run ends with it before the
+    // hold is released, so nothing more is opened.
+    RunHold hold(m_run);
     m_autoRunTimer.stop();
     // A second close request while the first is still saving must not save again.
     if (m_loaded && !m_closing) {
-        m_closing = true;
-        m_files.saveDefaultList(this);
         storeSetting(kDelaySection, kDelayKey, QString::number(m_delayStepper->value()));
+        // The close box and Alt+F4 come from the window system; every other close but File > Exit
+        // is the program's own (a run's end, the desktop session ending, a signal).
+        const bool userCloses = (event->spontaneous() || m_exitCommand) && !m_closingUnattended;
+        const bool mayClose = m_files.mayDropList(userCloses ? ListFileCommands::DropReason::UserCloses
+                                                             : ListFileCommands::DropReason::ClosesUnattended,
+                                                  this);
+        // A close without asking that came while a question was open overrides its answer.
+        if (!mayClose && !m_closingUnattended) {
+            event->ignore();
+            return;
+        }
+        m_closing = true;
         scheduleExit();
     }
+    m_run.abort();
     event->accept();
 }
 

@@ -1,6 +1,9 @@
 #include "ui/url_dialog.h"
 
+#include "core/launch/append_entries.h"
+#include "core/launch/launch_list_model.h"
 #include "core/layout/twips.h"
+#include "core/platform/message_box.h"
 #include "ui/command_button.h"
 #include "ui/dialog_frame.h"
 
@@ -10,11 +13,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-UrlDialog::UrlDialog(QWidget *owner, std::function<void(const QString &)> appendEntry)
+UrlDialog::UrlDialog(QWidget *owner, MessageBox &messages, std::function<void(const QString &)> appendEntry)
     : QDialog(owner), m_schemeBox(new QComboBox(this)), m_addressEdit(new QLineEdit(this)),
       m_okButton(commandButton(this, "okButton", QStringLiteral("OK"), QStringLiteral("OK"))),
       m_cancelButton(commandButton(this, "cancelButton", QStringLiteral("Cancel"), QStringLiteral("Cancel"))),
-      m_appendEntry(std::move(appendEntry))
+      m_messages(messages), m_appendEntry(std::move(appendEntry))
 {
     setObjectName(QStringLiteral("UrlDialog"));
     setWindowTitle(QStringLiteral("URL"));
@@ -50,8 +53,22 @@ void UrlDialog::acceptAddress()
     const QString address = m_addressEdit->text();
     // Only the space character counts as blank; an address of tabs is still added.
     const bool blank = std::all_of(address.cbegin(), address.cend(), [](QChar c) { return c == u' '; });
-    if (!blank)
-        m_appendEntry(m_schemeBox->currentText() + address);
+    if (blank) {
+        accept();
+        return;
+    }
+    const QString entry = m_schemeBox->currentText() + address;
+    // The address box shows a pasted line break as a space, so the message shows where it is.
+    if (!LaunchListModel::canHold(entry)) {
+        m_messages.show(this, QStringLiteral("A list file holds one entry per line, so this address, which "
+                                             "holds a line break (shown as \u21b5) or a NUL character (shown "
+                                             "as \u2400), cannot be added:\n\n%1\n\nPlease remove it and "
+                                             "press OK again.")
+                                  .arg(shownOnOneLine(entry)));
+        m_addressEdit->setFocus();
+        return;
+    }
+    m_appendEntry(entry);
     accept();
 }
 

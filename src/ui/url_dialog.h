@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <functional>
 
+class MessageBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -15,10 +16,12 @@ class UrlDialog : public QDialog
 
 public:
     // appendEntry receives the accepted entry, the scheme text immediately followed by the address.
-    UrlDialog(QWidget *owner, std::function<void(const QString &)> appendEntry);
+    UrlDialog(QWidget *owner, MessageBox &messages, std::function<void(const QString &)> appendEntry);
 
 public slots:
-    // Appends the entry unless the address is blank, then closes in every case.
+    // Appends the entry unless the address is blank, then closes. An address the list cannot hold
+    // (a pasted line break, a NUL) is refused with a message, and the dialog stays open with it
+    // so that it can be corrected.
     void acceptAddress();
 
 protected:
@@ -30,5 +33,6 @@ private:
     QLineEdit *m_addressEdit;
     QPushButton *m_okButton;
     QPushButton *m_cancelButton;
+    MessageBox &m_messages;
     std::function<void(const QString &)> m_appendEntry;
 };

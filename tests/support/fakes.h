@@ -45,6 +45,29 @@ public:
         return result;
     }
     QList<Shown> shown;
+
+    // Questions are answered with the next of the scripted answers; with none left, Cancel, as
+    // closing the box would.
+    struct Asked
+    {
+        QString text;
+        QList<Choice> choices;
+        QWidget *owner;
+        QStringList captions() const
+        {
+            QStringList result;
+            for (const Choice &choice : choices)
+                result.append(choice.caption);
+            return result;
+        }
+    };
+    Answer ask(QWidget *owner, const QString &text, const QList<Choice> &choices) override
+    {
+        asked.append({text, choices, owner});
+        return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+    }
+    QList<Answer> answers;
+    QList<Asked> asked;
 };
 
 // Answers each dialog with the next prepared answer; an empty answer is a cancel. Records which

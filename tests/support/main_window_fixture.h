@@ -11,18 +11,19 @@
 #include <QTest>
 #include <memory>
 
-// A main window with recording services, timers that never fire by themselves, and a data
-// folder in a temporary folder of its own.
+// A main window with recording services (or the message box given), timers that never fire by
+// themselves, and a data folder in a temporary folder of its own.
 struct MainWindowFixture
 {
-    MainWindowFixture()
+    explicit MainWindowFixture(MessageBox *messageBox = nullptr)
     {
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         dataDir = home.path() + "/Orvella/";
         QDir().mkpath(dataDir);
         RunTimings timings;
         timings.delayTickMs = timings.autoRunMs = timings.exitMs = 24 * 3600 * 1000;
-        window = std::make_unique<MainWindow>(state, MainWindowServices{opener, messages, dialogs, timings});
+        window = std::make_unique<MainWindow>(
+            state, MainWindowServices{opener, messageBox ? *messageBox : messages, dialogs, timings});
     }
 
     template <typename T> T *child(const char *name)
@@ -44,6 +45,13 @@ struct MainWindowFixture
         QVERIFY(writeBytes(dataDir + name, bytes));
     }
     QByteArray read(const QString &name) const { return readBytes(dataDir + name); }
+    // Starts with the list file name in the data folder as the list in use, holding entries.
+    void loadNamedList(const QString &name, const QByteArray &entries)
+    {
+        write(name, entries);
+        write("settings.ini", "[CurrentFile]\r\nFile=" + (dataDir + name).toUtf8() + "\r\n");
+        window->load();
+    }
 
     QTemporaryDir home;
     QString dataDir;

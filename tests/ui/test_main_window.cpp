@@ -414,6 +414,8 @@ void TestMainWindow::menuBarDialogHoldsTheRun()
     timings.delayTickMs = 24 * 3600 * 1000;
     MainWindow window(state, MainWindowServices{opener, messages, dialogs, timings});
     window.launchList().replaceAll({"A", "B"});
+    // The list is unsaved: File > Open first asks, and the answer lets it go on to its dialog.
+    messages.answers = {MessageBox::Answer::Discard};
     window.findChild<UpDownControl *>("delayStepper")->setValue(2);
     window.startRun();
     window.findChild<QAction *>("openAction")->trigger();

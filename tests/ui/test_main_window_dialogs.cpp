@@ -22,6 +22,10 @@ private slots:
     void optionsCancelOrCloseRestoresOnlyTheBoxes_data();
     void optionsCancelOrCloseRestoresOnlyTheBoxes();
     void aboutBoxAndHowToPageHandTheRightAddresses();
+    void pastedLineBreakCostsNothing();
+    void closeWithoutAskingCancelsWhatIsOpen_data();
+    void closeWithoutAskingCancelsWhatIsOpen();
+    void openSettlesTheListBeforeItsDialog();
 };
 
 void TestMainWindowDialogs::urlDialogFromBothMenus_data()
@@ -128,6 +132,108 @@ void TestMainWindowDialogs::aboutBoxAndHowToPageHandTheRightAddresses()
     f.action("howToAction")->trigger();
     QCOMPARE(f.opener.opened.last(), howToPageUrl());
     QCOMPARE(f.opener.owners.last(), f.window.get());
+}
+
+// A line break pasted with an address used to enter the list, and every save after it refused the
+// whole list, the one at close too.
+void TestMainWindowDialogs::pastedLineBreakCostsNothing()
+{
+    MainWindowFixture f;
+    f.window->load();
+    f.window->show();
+    ModalDriver driver([&f](QDialog *dialog) {
+        auto *url = qobject_cast<UrlDialog *>(dialog);
+        QVERIFY(url);
+        addressEdit(*url)->insert("example.com/page\n");
+        okButton(*url)->click();
+        QVERIFY(url->isVisible());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown.first().owner, url);
+        QVERIFY(f.window->launchList().isEmpty());
+        addressEdit(*url)->setText("example.com/page");
+        okButton(*url)->click();
+    });
+    f.action("addUrlAction")->trigger();
+    QCOMPARE(f.window->launchList().entries(), QStringList{"https://example.com/page"});
+
+    f.action("exitAction")->trigger();
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("https://example.com/page\r\n"));
+}
+
+void TestMainWindowDialogs::closeWithoutAskingCancelsWhatIsOpen_data()
+{
+    QTest::addColumn<QString>("opener"); // the action or button that opens it
+    QTest::newRow("URL dialog") << "addUrlAction";
+    QTest::newRow("Options dialog") << "optionsAction";
+    QTest::newRow("About box") << "aboutAction";
+    QTest::newRow("Add menu") << "addButton";
+}
+
+// A termination signal may come while a dialog or a menu is open: it is cancelled, so its command
+// goes no further, and the window closes with the list as it was.
+void TestMainWindowDialogs::closeWithoutAskingCancelsWhatIsOpen()
+{
+    QFETCH(QString, opener);
+    MainWindowFixture f;
+    f.write("settings.ini", "[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n");
+    f.window->load();
+    f.window->show();
+    f.window->launchList().append("/kept");
+    ModalSafetyTimer safety;
+    bool closedWhileOpen = false;
+    QTimer::singleShot(0, f.window.get(), [&f, &closedWhileOpen] {
+        QWidget *open = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                          : QApplication::activePopupWidget();
+        if (!open)
+            return;
+        if (QLineEdit *address = addressEdit(*open))
+            address->setText("example.org/typed");
+        f.window->closeWithoutAsking();
+        closedWhileOpen = !open->isVisible();
+    });
+
+    if (opener == "addButton")
+        f.button("addButton")->click();
+    else
+        f.action(qPrintable(opener))->trigger();
+
+    QVERIFY(closedWhileOpen);
+    QVERIFY(safety.isActive());
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.timer("exitTimer")->isActive());
+    QCOMPARE(f.window->launchList().entries(), QStringList{"/kept"});
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("/kept\r\n"));
+    QCOMPARE(f.read("settings.ini"),
+             QByteArray("[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n[Delay]\r\nupdownDelay=0\r\n"
+                        "[CurrentFile]\r\nFile=Untitled\r\n"));
+    QVERIFY(f.messages.asked.isEmpty());
+}
+
+void TestMainWindowDialogs::openSettlesTheListBeforeItsDialog()
+{
+    MainWindowFixture f;
+    f.window->load();
+    f.window->launchList().append("/default entry");
+    f.action("openAction")->trigger();
+    QCOMPARE(f.dialogs.asked, QStringList{"open"});
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("/default entry\r\n"));
+    QCOMPARE(f.window->windowTitle(), "Default - Tavrin Orvella");
+    QVERIFY(f.messages.asked.isEmpty());
+
+    f.dialogs.asked.clear();
+    f.write("work.orvl", "/named\r\n");
+    f.dialogs.openAnswers = {f.dataDir + "work.orvl"};
+    f.action("openAction")->trigger();
+    f.window->launchList().append("/edited");
+    f.messages.answers = {MessageBox::Answer::Cancel};
+    f.action("openAction")->trigger();
+    QCOMPARE(f.dialogs.asked, QStringList{"open"});
+    QCOMPARE(f.messages.asked.size(), 1);
+    QCOMPARE(f.messages.asked.first().owner, f.window.get());
+    QCOMPARE(f.window->launchList().entries(), (QStringList{"/named", "/edited"}));
+    QCOMPARE(f.window->windowTitle(), "work.orvl - Tavrin Orvella");
 }
 
 QTEST_MAIN(TestMainWindowDialogs)

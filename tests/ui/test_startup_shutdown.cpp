@@ -1,12 +1,15 @@
 #include "support/main_window_fixture.h"
+#include "support/modal_driver.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
+#include "ui/platform/widget_message_box.h"
 #include "ui/up_down_control.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,7 +28,16 @@ private slots:
     void closeOfANamedListWritesOnlyTheDelay();
     void failedDefaultListWriteIsToldAndDelayStillStored();
     void secondCloseDoesNotSaveAgain();
+    void exitAsksAboutChangesToANamedList_data();
+    void exitAsksAboutChangesToANamedList();
+    void noQuestionAtClose_data();
+    void noQuestionAtClose();
+    void failedDefaultListWriteAtExitOffersToStay_data();
+    void failedDefaultListWriteAtExitOffersToStay();
+    void closeWithoutAskingOverridesAnOpenQuestion();
 };
+
+Q_DECLARE_METATYPE(MessageBox::Answer)
 
 void TestStartupShutdown::loadSettings_data()
 {
@@ -188,6 +200,162 @@ void TestStartupShutdown::secondCloseDoesNotSaveAgain()
     f.window->show();
     f.window->close();
     QCOMPARE(f.messages.shown.size(), 1);
+}
+
+void TestStartupShutdown::exitAsksAboutChangesToANamedList_data()
+{
+    QTest::addColumn<MessageBox::Answer>("answer");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("save") << MessageBox::Answer::Save << QByteArray("/named\r\n/edited\r\n");
+    QTest::newRow("discard") << MessageBox::Answer::Discard << QByteArray("/named\r\n");
+    QTest::newRow("cancel") << MessageBox::Answer::Cancel << QByteArray("/named\r\n");
+}
+
+void TestStartupShutdown::exitAsksAboutChangesToANamedList()
+{
+    QFETCH(MessageBox::Answer, answer);
+    QFETCH(QByteArray, file);
+    const bool stays = answer == MessageBox::Answer::Cancel;
+    MainWindowFixture f;
+    f.loadNamedList("work.orvl", "/named\r\n");
+    f.window->show();
+    f.window->launchList().append("/edited");
+    f.setDelay(7);
+    f.messages.answers = {answer};
+
+    f.action("exitAction")->trigger();
+
+    QCOMPARE(f.messages.asked.size(), 1);
+    QVERIFY(f.messages.asked.first().text.contains("work.orvl"));
+    QCOMPARE(f.messages.asked.first().owner, f.window.get());
+    QCOMPARE(f.read("work.orvl"), file);
+    QVERIFY(f.read("settings.ini").contains("updownDelay=7"));
+    QCOMPARE(f.window->isVisible(), stays);
+    QCOMPARE(f.timer("exitTimer")->isActive(), !stays);
+    QCOMPARE(f.window->launchList().entries(), (QStringList{"/named", "/edited"}));
+    if (stays) {
+        // The window stays whole: the next Exit asks again.
+        f.messages.answers = {MessageBox::Answer::Discard};
+        f.action("exitAction")->trigger();
+        QCOMPARE(f.messages.asked.size(), 2);
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(f.timer("exitTimer")->isActive());
+    }
+    QVERIFY(!QFile::exists(f.dataDir + "Untitled.orvl"));
+}
+
+void TestStartupShutdown::noQuestionAtClose_data()
+{
+    QTest::addColumn<QString>("list"); // "default", "changed named" or "named"
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("default list, File > Exit") << "default"
+                                               << "exit";
+    QTest::newRow("unchanged named list, File > Exit") << "named"
+                                                       << "exit";
+    QTest::newRow("changed named list, end of a run") << "changed named"
+                                                      << "run";
+    QTest::newRow("changed named list, end of the session") << "changed named"
+                                                            << "session";
+    QTest::newRow("changed named list, signal") << "changed named"
+                                                << "signal";
+}
+
+// Nothing is asked with nothing to lose, nor when no one may be waited for.
+void TestStartupShutdown::noQuestionAtClose()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, how);
+    MainWindowFixture f;
+    f.write("settings.ini", "[Options]\r\nchkOpenList=0\r\nchkAutoClose=1\r\n");
+    if (list == "default")
+        f.window->load();
+    else
+        f.loadNamedList("work.orvl", "/named\r\n");
+    f.window->show();
+    if (list != "named")
+        f.window->launchList().append("/added");
+
+    if (how == "exit") {
+        f.action("exitAction")->trigger();
+    } else if (how == "run") {
+        f.button("startButton")->click();
+        QTRY_VERIFY(!f.window->run().isRunning());
+    } else if (how == "session") {
+        QApplication::closeAllWindows();
+    } else {
+        f.window->closeWithoutAsking();
+    }
+
+    QVERIFY(f.messages.asked.isEmpty());
+    QVERIFY(f.messages.shown.isEmpty());
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.timer("exitTimer")->isActive());
+    if (list == "default")
+        QCOMPARE(f.read("Untitled.orvl"), QByteArray("/added\r\n"));
+    else
+        QCOMPARE(f.read("work.orvl"), QByteArray("/named\r\n"));
+}
+
+void TestStartupShutdown::failedDefaultListWriteAtExitOffersToStay_data()
+{
+    QTest::addColumn<MessageBox::Answer>("answer");
+    QTest::newRow("stay") << MessageBox::Answer::Cancel;
+    QTest::newRow("close anyway") << MessageBox::Answer::Discard;
+}
+
+void TestStartupShutdown::failedDefaultListWriteAtExitOffersToStay()
+{
+    QFETCH(MessageBox::Answer, answer);
+    const bool stays = answer == MessageBox::Answer::Cancel;
+    MainWindowFixture f;
+    QDir().mkpath(f.dataDir + "Untitled.orvl");
+    f.window->load();
+    f.window->show();
+    f.window->launchList().append("/a");
+    f.setDelay(3);
+    f.messages.answers = {answer};
+
+    f.action("exitAction")->trigger();
+
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.messages.asked.size(), 1);
+    const RecordingMessageBox::Asked &question = f.messages.asked.first();
+    QVERIFY2(question.text.startsWith("The list could not be saved to \"" +
+                                      QDir::toNativeSeparators(f.dataDir + "Untitled.orvl") + "\": "),
+             qPrintable(question.text));
+    QCOMPARE(question.captions(), (QStringList{"Stay", "Close Anyway"}));
+    QCOMPARE(question.owner, f.window.get());
+    QVERIFY(f.read("settings.ini").contains("updownDelay=3"));
+    QCOMPARE(f.window->isVisible(), stays);
+    QCOMPARE(f.timer("exitTimer")->isActive(), !stays);
+    QCOMPARE(f.window->launchList().entries(), QStringList{"/a"});
+}
+
+// A termination signal while the user is being asked at Exit: the question goes, and so does the
+// window, without saving the named list.
+void TestStartupShutdown::closeWithoutAskingOverridesAnOpenQuestion()
+{
+    WidgetMessageBox messageBox;
+    MainWindowFixture f(&messageBox);
+    f.loadNamedList("work.orvl", "/named\r\n");
+    f.window->show();
+    f.window->launchList().append("/edited");
+    QString asked;
+    ModalDriver driver([&f, &asked](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        asked = box->text();
+        f.window->closeWithoutAsking();
+    });
+
+    f.action("exitAction")->trigger();
+
+    QVERIFY(asked.contains("work.orvl"));
+    QVERIFY(driver.shown.isNull() || !driver.shown->isVisible());
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.timer("exitTimer")->isActive());
+    QCOMPARE(f.read("work.orvl"), QByteArray("/named\r\n"));
 }
 
 QTEST_MAIN(TestStartupShutdown)

@@ -1,4 +1,5 @@
 #include "support/dialog_controls.h"
+#include "support/fakes.h"
 #include "support/modal_driver.h"
 #include "ui/app_icon.h"
 #include "ui/url_dialog.h"
@@ -19,6 +20,8 @@ private slots:
     void tabOrderStartsAtAddress();
     void accepting_data();
     void accepting();
+    void addressALineCannotHoldIsRefusedAndKept_data();
+    void addressALineCannotHoldIsRefusedAndKept();
     void escapeDoesNotClose();
     void enterInSchemeFieldDoesNotAccept();
     void closingAddsNothing_data();
@@ -33,7 +36,8 @@ namespace {
 struct Fixture
 {
     QStringList added;
-    UrlDialog dialog{nullptr, [this](const QString &entry) { added << entry; }};
+    RecordingMessageBox messages;
+    UrlDialog dialog{nullptr, messages, [this](const QString &entry) { added << entry; }};
 
     Fixture() { dialog.show(); }
 };
@@ -169,6 +173,60 @@ void TestUrlDialog::accepting()
     QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
 }
 
+void TestUrlDialog::addressALineCannotHoldIsRefusedAndKept_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("accept");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("line feed of a triple-click copy, Enter") << "example.com/page\n"
+                                                             << "enter"
+                                                             << "https://example.com/page\u21b5";
+    QTest::newRow("line feed of a triple-click copy, OK") << "example.com/page\n"
+                                                          << "ok"
+                                                          << "https://example.com/page\u21b5";
+    QTest::newRow("carriage return inside") << "example.com/\rpage"
+                                            << "enter"
+                                            << "https://example.com/\u21b5page";
+    QTest::newRow("CR LF") << "example.com/page\r\n"
+                           << "ok"
+                           << "https://example.com/page\u21b5";
+    QTest::newRow("NUL") << QString("example.com/") + QChar::Null + "page"
+                         << "enter"
+                         << "https://example.com/\u2400page";
+}
+
+// A list file holds one entry a line, so such an entry could never be saved. The dialog says so
+// once and stays open with the address, so the user can mend it.
+void TestUrlDialog::addressALineCannotHoldIsRefusedAndKept()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, accept);
+    QFETCH(QString, shown);
+    Fixture f;
+    addressEdit(f.dialog)->insert(pasted);
+    QCOMPARE(addressEdit(f.dialog)->text(), pasted);
+
+    if (accept == "ok")
+        QTest::mouseClick(okButton(f.dialog), Qt::LeftButton);
+    else
+        QTest::keyClick(addressEdit(f.dialog), Qt::Key_Return);
+
+    QVERIFY(f.added.isEmpty());
+    QVERIFY(f.dialog.isVisible());
+    QCOMPARE(addressEdit(f.dialog)->text(), pasted);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown.first().owner, &f.dialog);
+    QVERIFY2(f.messages.shown.first().text.contains("\n\n" + shown + "\n\n"),
+             qPrintable(f.messages.shown.first().text));
+
+    addressEdit(f.dialog)->setText("example.com/page");
+    QTest::keyClick(addressEdit(f.dialog), Qt::Key_Return);
+    QCOMPARE(f.added, QStringList{"https://example.com/page"});
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.messages.shown.size(), 1);
+}
+
 void TestUrlDialog::escapeDoesNotClose()
 {
     Fixture f;
@@ -226,9 +284,10 @@ void TestUrlDialog::closingAddsNothing()
 void TestUrlDialog::everyShowingStartsAfresh()
 {
     QStringList added;
+    RecordingMessageBox messages;
     const auto append = [&added](const QString &entry) { added << entry; };
     for (int showing = 0; showing < 2; ++showing) {
-        UrlDialog dialog(nullptr, append);
+        UrlDialog dialog(nullptr, messages, append);
         dialog.show();
         QCOMPARE(addressEdit(dialog)->text(), QString());
         QCOMPARE(schemeBox(dialog)->currentText(), QStringLiteral("https://"));
@@ -242,7 +301,8 @@ void TestUrlDialog::everyShowingStartsAfresh()
 void TestUrlDialog::execEndsWithEnter()
 {
     QStringList added;
-    UrlDialog dialog(nullptr, [&added](const QString &entry) { added << entry; });
+    RecordingMessageBox messages;
+    UrlDialog dialog(nullptr, messages, [&added](const QString &entry) { added << entry; });
     ModalSafetyTimer safety;
     QTimer::singleShot(0, &dialog, [&dialog] {
         QTest::keyClicks(addressEdit(dialog), "example.org");

@@ -5,14 +5,33 @@
 
 bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox &messages, QWidget *owner)
 {
+    QStringList leftOut;
+    bool full = false;
     for (const QString &entry : entries) {
-        if (!list.append(entry)) {
-            messages.show(owner,
-                          QStringLiteral("The list is full: it holds at most %1 entries, so nothing more "
-                                         "was added.")
-                              .arg(LaunchListModel::kMaxEntries));
-            return false;
+        if (!LaunchListModel::canHold(entry))
+            leftOut.append(shownOnOneLine(entry));
+        else if (!list.append(entry)) {
+            full = true;
+            break;
         }
     }
-    return true;
+    if (!leftOut.isEmpty())
+        messages.show(owner, QStringLiteral("A list file holds one entry per line, so these entries, which "
+                                            "hold a line break (shown as \u21b5) or a NUL character (shown "
+                                            "as \u2400), were not added:\n\n%1")
+                                 .arg(leftOut.join(QLatin1Char('\n'))));
+    if (full)
+        messages.show(owner, QStringLiteral("The list is full: it holds at most %1 entries, so nothing more "
+                                            "was added.")
+                                 .arg(LaunchListModel::kMaxEntries));
+    return !full;
+}
+
+QString shownOnOneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QStringLiteral("\u21b5"));
+    text.replace(QLatin1Char('\r'), QChar(0x21b5));
+    text.replace(QLatin1Char('\n'), QChar(0x21b5));
+    text.replace(QChar::Null, QChar(0x2400));
+    return text;
 }

@@ -6,6 +6,11 @@ class LaunchListModel;
 class MessageBox;
 class QWidget;
 
-// Appends the entries in order. When the list is full, the rest is not added and the user is
-// told once; returns false then.
+// Appends the entries in order. Entries the list cannot hold (a line break or a NUL in them) are
+// left out and the user is told once which; when the list is full, the rest is not added and the
+// user is told once; returns false then.
 bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox &messages, QWidget *owner);
+
+// The text with its line breaks shown as U+21B5 and its NULs as U+2400, for a message box, which
+// would break the line at a line break and end the text at a NUL.
+QString shownOnOneLine(QString text);

@@ -1,5 +1,7 @@
 #include "core/launch/launch_list_model.h"
 
+#include <algorithm>
+
 LaunchListModel::LaunchListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 int LaunchListModel::rowCount(const QModelIndex &parent) const
@@ -26,27 +28,45 @@ void LaunchListModel::setCurrentIndex(int position)
     emit currentIndexChanged(m_current);
 }
 
-bool LaunchListModel::append(const QString &text)
+bool LaunchListModel::canHold(const QString &text)
 {
-    if (isFull())
-        return false;
-    m_changingRows = true;
-    beginInsertRows({}, count(), count());
-    m_entries.append(text);
-    endInsertRows();
-    m_changingRows = false;
-    return true;
+    return std::none_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c == u'\r' || c == u'\n' || c.unicode() == 0; });
 }
 
-void LaunchListModel::insert(int position, const QString &text)
+bool LaunchListModel::append(const QString &text)
 {
+    return insertEntries(count(), {text}) == 1;
+}
+
+bool LaunchListModel::insert(int position, const QString &text)
+{
+    return insertEntries(position, {text}) == 1;
+}
+
+int LaunchListModel::insertEntries(int position, const QStringList &texts)
+{
+    QStringList taken;
+    for (const QString &text : texts) {
+        if (count() + taken.size() >= kMaxEntries)
+            break;
+        if (canHold(text))
+            taken.append(text);
+    }
+    if (taken.isEmpty())
+        return 0;
     m_changingRows = true;
-    beginInsertRows({}, position, position);
-    m_entries.insert(position, text);
+    beginInsertRows({}, position, position + int(taken.size()) - 1);
+    if (position == count())
+        m_entries.append(taken);
+    else
+        m_entries = m_entries.mid(0, position) + taken + m_entries.mid(position);
     endInsertRows();
     m_changingRows = false;
+    m_modified = true;
     if (m_current >= position)
-        setCurrentIndex(m_current + 1);
+        setCurrentIndex(m_current + int(taken.size()));
+    return int(taken.size());
 }
 
 void LaunchListModel::removeAt(int position)
@@ -56,6 +76,7 @@ void LaunchListModel::removeAt(int position)
     m_entries.removeAt(position);
     endRemoveRows();
     m_changingRows = false;
+    m_modified = true;
     if (m_current == position)
         setCurrentIndex(-1);
     else if (m_current > position)
@@ -64,20 +85,22 @@ void LaunchListModel::removeAt(int position)
 
 void LaunchListModel::clear()
 {
-    replaceAll({});
-}
-
-void LaunchListModel::replaceAll(const QStringList &entries)
-{
     m_changingRows = true;
     beginResetModel();
-    m_entries = entries.mid(0, kMaxEntries);
+    m_modified = m_modified || !m_entries.isEmpty();
+    m_entries.clear();
     endResetModel();
     m_changingRows = false;
     const bool hadCurrent = m_current != -1;
     m_current = -1;
     if (hadCurrent)
         emit currentIndexChanged(-1);
+}
+
+void LaunchListModel::replaceAll(const QStringList &entries)
+{
+    clear();
+    insertEntries(0, entries);
 }
 
 void LaunchListModel::removeCurrentEntry()
@@ -114,5 +137,6 @@ void LaunchListModel::moveCurrentDown()
 void LaunchListModel::swapWithNext(int position)
 {
     m_entries.swapItemsAt(position, position + 1);
+    m_modified = true;
     emit dataChanged(index(position), index(position + 1));
 }

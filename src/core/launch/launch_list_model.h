@@ -6,6 +6,7 @@
 // The ordered entries of the launch list and its one current entry (-1 for none).
 // Appending never changes the current entry; inserting at or before it, or removing an entry
 // before it, keeps the same entry current; removing the current entry or clearing leaves none.
+// Every entry comes in through one door, which refuses text a list file could not keep.
 class LaunchListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -20,6 +21,10 @@ public:
 
     explicit LaunchListModel(QObject *parent = nullptr);
 
+    // A list file keeps one entry a line and drops NULs, so an entry holding a line break (CR or
+    // LF) or a NUL could never be saved: the list refuses it.
+    static bool canHold(const QString &text);
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
@@ -33,13 +38,18 @@ public:
     // Any position outside the list means no current entry.
     void setCurrentIndex(int position);
 
-    // False, and nothing added, when the list is full.
+    // False, and nothing added, when the list is full or cannot hold the text.
     bool append(const QString &text);
-    void insert(int position, const QString &text);
+    bool insert(int position, const QString &text);
     void removeAt(int position);
     void clear();
-    // Clears, then appends the entries in one step; entries beyond the cap are not taken.
+    // Clears, then appends the entries; entries it cannot hold and those beyond the cap are not taken.
     void replaceAll(const QStringList &entries);
+
+    // Whether the list holds changes not yet in its file: set by every change of the entries,
+    // cleared by whoever loads the list from its file or saves it there.
+    bool isModified() const { return m_modified; }
+    void markUnmodified() { m_modified = false; }
 
     void removeCurrentEntry();
     void removeAllEntries();
@@ -50,6 +60,9 @@ signals:
     void currentIndexChanged(int position);
 
 private:
+    // The one door: inserts at position those of texts the list can hold, as many as there is
+    // room for. Returns how many were taken.
+    int insertEntries(int position, const QStringList &texts);
     void swapWithNext(int position);
 
     QStringList m_entries;
@@ -57,4 +70,5 @@ private:
     // While rows are inserted or removed, a view's selection model reports current-index moves
     // of its own; they must not overwrite the list's rules.
     bool m_changingRows = false;
+    bool m_modified = false;
 };

@@ -27,6 +27,7 @@ void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
 {
     const ListFileContents contents = readListFile(path);
     m_list.replaceAll(contents.entries);
+    m_list.markUnmodified();
     if (contents.truncated)
         m_messages.show(owner,
                         QStringLiteral("The list file \"%1\" holds more than %2 entries. Only the first %2 "
@@ -46,9 +47,7 @@ void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
 bool ListFileCommands::saveListFile(const QString &path, QWidget *owner)
 {
     QString error;
-    if (!writeListFile(path, m_list.entries(), &error) ||
-        !m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey,
-                             m_state.currentListPath, &error)) {
+    if (!writeList(path, &error)) {
         tellSaveFailed(path, error, owner);
         return false;
     }
@@ -56,15 +55,75 @@ bool ListFileCommands::saveListFile(const QString &path, QWidget *owner)
     return true;
 }
 
-bool ListFileCommands::saveDefaultList(QWidget *owner)
+bool ListFileCommands::writeList(const QString &path, QString *error)
 {
-    if (m_state.currentListPath != kUntitledMarker)
+    if (!writeListFile(path, m_list.entries(), error) ||
+        !m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey,
+                             m_state.currentListPath, error))
+        return false;
+    m_list.markUnmodified();
+    return true;
+}
+
+bool ListFileCommands::mayDropList(DropReason reason, QWidget *owner)
+{
+    if (m_state.currentListPath == kUntitledMarker)
+        return mayDropDefaultList(reason, owner);
+    return mayDropNamedList(reason, owner);
+}
+
+bool ListFileCommands::mayDropDefaultList(DropReason reason, QWidget *owner)
+{
+    const QString path = defaultListPath();
+    QString error;
+    if (writeList(path, &error))
         return true;
-    return saveListFile(defaultListPath(), owner);
+    if (reason == DropReason::ClosesUnattended || !m_list.isModified()) {
+        tellSaveFailed(path, error, owner);
+        return true;
+    }
+    const bool closing = reason == DropReason::UserCloses;
+    const QString text =
+        QStringLiteral("The list could not be saved to \"%1\": %2\n\n%3")
+            .arg(QDir::toNativeSeparators(path), error,
+                 closing ? QStringLiteral(
+                               "If you close now, the changes to the list are lost. Stay to keep the window "
+                               "open, so you can save the list elsewhere with Save As.")
+                         : QStringLiteral("If you open another list now, the changes to this one are lost."));
+    const QList<MessageBox::Choice> choices{
+        {MessageBox::Answer::Cancel, closing ? QStringLiteral("Stay") : QStringLiteral("Cancel")},
+        {MessageBox::Answer::Discard,
+         closing ? QStringLiteral("Close Anyway") : QStringLiteral("Open Anyway")}};
+    return m_messages.ask(owner, text, choices) == MessageBox::Answer::Discard;
+}
+
+bool ListFileCommands::mayDropNamedList(DropReason reason, QWidget *owner)
+{
+    if (reason == DropReason::ClosesUnattended || !m_list.isModified())
+        return true;
+    const QString text =
+        QStringLiteral("The list \"%1\" has changes that are not saved. Save them before %2?")
+            .arg(QDir::toNativeSeparators(m_state.currentListPath),
+                 reason == DropReason::UserCloses ? QStringLiteral("closing")
+                                                  : QStringLiteral("opening another list"));
+    switch (m_messages.ask(owner, text,
+                           {{MessageBox::Answer::Save, QStringLiteral("Save")},
+                            {MessageBox::Answer::Discard, QStringLiteral("Discard")},
+                            {MessageBox::Answer::Cancel, QStringLiteral("Cancel")}})) {
+    case MessageBox::Answer::Save:
+        return saveListFile(m_state.currentListPath, owner);
+    case MessageBox::Answer::Discard:
+        return true;
+    case MessageBox::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void ListFileCommands::openList(FileDialogs &dialogs, QWidget *owner)
 {
+    if (!mayDropList(DropReason::OpensAnother, owner))
+        return;
     const QString chosen = dialogs.openListFile(owner);
     if (chosen.isEmpty())
         return;

@@ -11,12 +11,15 @@ class QWidget;
 struct AppState;
 
 // Reading and writing the launch list's files, and the File menu's Open, Save and Save As.
-// Every save that works sets the window title and stores the list file in use; a save that fails
-// tells the user and changes neither.
+// Every save that works stores the list file in use and marks the list unmodified (Save and
+// Save As also show the file in the window title); a save that fails tells the user and changes
+// none of these.
 class ListFileCommands
 {
 public:
     using TitleSetter = std::function<void(const QString &title)>;
+    // Why the list in use is about to be dropped.
+    enum class DropReason { UserCloses, ClosesUnattended, OpensAnother };
 
     ListFileCommands(AppState &state, LaunchListModel &list, SettingsFile &settings, MessageBox &messages,
                      TitleSetter setTitle);
@@ -25,8 +28,11 @@ public:
     void loadListFile(const QString &path, QWidget *owner);
     // Writes the list to path, then shows and stores currentListPath as the list file in use.
     bool saveListFile(const QString &path, QWidget *owner);
-    // At close: writes the default list file while the list in use is the default list.
-    bool saveDefaultList(QWidget *owner);
+    // Whether the list in use may be dropped now. The default list is written first, as at every
+    // close; when that fails while it holds changes, the user chooses between going on without
+    // them and staying. A named list's changes are saved, discarded or kept as the user answers.
+    // An unattended close asks nothing: it tells of a failed write and goes on.
+    bool mayDropList(DropReason reason, QWidget *owner);
     QString defaultListPath() const;
 
     void openList(FileDialogs &dialogs, QWidget *owner);
@@ -34,6 +40,9 @@ public:
     void saveAs(FileDialogs &dialogs, QWidget *owner);
 
 private:
+    bool writeList(const QString &path, QString *error);
+    bool mayDropDefaultList(DropReason reason, QWidget *owner);
+    bool mayDropNamedList(DropReason reason, QWidget *owner);
     void saveUnderChosenName(FileDialogs &dialogs, QWidget *owner);
     void tellSaveFailed(const QString &path, const QString &reason, QWidget *owner);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -9,8 +10,18 @@ class MessageBox
 {
 public:
     enum class Icon { None, Exclamation };
+    // What a question's button does.
+    enum class Answer { Save, Discard, Cancel };
+    struct Choice
+    {
+        Answer answer;
+        QString caption;
+    };
 
     virtual ~MessageBox() = default;
     virtual void show(QWidget *owner, const QString &text, const QString &title = QStringLiteral("Orvella"),
                       Icon icon = Icon::None) = 0;
+    // Asks with a button for each choice, titled "Orvella". The first choice is the default
+    // button; Escape and the close box answer Cancel, which every question offers.
+    virtual Answer ask(QWidget *owner, const QString &text, const QList<Choice> &choices) = 0;
 };

@@ -5,8 +5,41 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 namespace {
+
+// The save command writes a list under the chosen name with ".orvl" added when the name does not
+// end with it. Names without any extension get it from the default suffix; a name with another
+// extension gets it typed on here, so the dialog's own replace question is about the file that
+// will really be written.
+class ListSaveDialog : public QFileDialog
+{
+public:
+    explicit ListSaveDialog(QWidget *owner)
+        : QFileDialog(owner, QString(), QString(), QStringLiteral(".orvl (*.orvl)"))
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setDefaultSuffix(QStringLiteral("orvl"));
+    }
+
+protected:
+    void accept() override
+    {
+        const QString chosen = selectedFiles().value(0);
+        if (!chosen.isEmpty() && !chosen.endsWith(QLatin1String(".orvl")) && !QFileInfo(chosen).isDir()) {
+            const QString written = chosen + QLatin1String(".orvl");
+            // Also drops the file picked in the list, which would stand before the name typed.
+            selectFile(written);
+            if (auto *nameEdit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                nameEdit->setText(QFileInfo(written).fileName());
+        }
+        QFileDialog::accept();
+    }
+};
 
 QString firstChosen(QFileDialog &dialog)
 {
@@ -29,10 +62,7 @@ QString QtFileDialogs::openListFile(QWidget *owner)
 
 QString QtFileDialogs::saveListFile(QWidget *owner)
 {
-    QFileDialog dialog(owner, QString(), QString(), QStringLiteral(".orvl (*.orvl)"));
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    ListSaveDialog dialog(owner);
     if (!m_lastSaveName.isEmpty())
         dialog.selectFile(QDir::fromNativeSeparators(m_lastSaveName));
     const QString name = firstChosen(dialog);

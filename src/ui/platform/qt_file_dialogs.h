@@ -9,7 +9,8 @@ class QtFileDialogs : public FileDialogs
 public:
     // "Open Saved File" over list files; a typed name of a missing file is taken.
     QString openListFile(QWidget *owner) override;
-    // Starts with the name it returned last; replaces an existing file without asking.
+    // Starts with the name it returned last; asks before the list would replace an existing file,
+    // and a "no" goes back to the dialog.
     QString saveListFile(QWidget *owner) override;
     // Several files at once, answered as a selection text; typed names of missing files are taken.
     QString chooseFiles(QWidget *owner) override;

@@ -1,10 +1,45 @@
 #include "ui/platform/widget_message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::ButtonRole roleOf(MessageBox::Answer answer)
+{
+    switch (answer) {
+    case MessageBox::Answer::Save:
+        return QMessageBox::AcceptRole;
+    case MessageBox::Answer::Discard:
+        return QMessageBox::DestructiveRole;
+    case MessageBox::Answer::Cancel:
+        break;
+    }
+    return QMessageBox::RejectRole;
+}
+
+} // namespace
 
 void WidgetMessageBox::show(QWidget *owner, const QString &text, const QString &title, Icon icon)
 {
     QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
                     QMessageBox::Ok, owner);
     box.exec();
+}
+
+MessageBox::Answer WidgetMessageBox::ask(QWidget *owner, const QString &text, const QList<Choice> &choices)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Orvella"), text, QMessageBox::NoButton, owner);
+    QList<QPushButton *> buttons;
+    for (const Choice &choice : choices) {
+        QPushButton *button = box.addButton(choice.caption, roleOf(choice.answer));
+        if (choice.answer == Answer::Cancel)
+            box.setEscapeButton(button);
+        buttons.append(button);
+    }
+    box.setDefaultButton(buttons.value(0));
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    // A box closed by other means than its buttons (its owner went away) keeps everything.
+    return chosen < 0 ? Answer::Cancel : choices.at(chosen).answer;
 }

@@ -7,4 +7,5 @@ class WidgetMessageBox : public MessageBox
 {
 public:
     void show(QWidget *owner, const QString &text, const QString &title, Icon icon) override;
+    Answer ask(QWidget *owner, const QString &text, const QList<Choice> &choices) override;
 };

@@ -1,4 +1,5 @@
 #include "core/launch/add_entries.h"
+#include "core/launch/append_entries.h"
 #include "core/launch/launch_list_model.h"
 #include "support/fakes.h"
 #include "support/file_helpers.h"
@@ -28,7 +29,9 @@ private slots:
 
     void folderCancelAddsNothing();
     void folderAppendedExactlyAsReturned();
-    void folderWithLineBreakIsRefused();
+    void folderWithLineBreakOrNulIsRefused_data();
+    void folderWithLineBreakOrNulIsRefused();
+    void appendingLeavesOutWhatTheListCannotHold();
 
 private:
     QString path(const QString &name) const { return QDir::toNativeSeparators(m_dir->filePath(name)); }
@@ -216,9 +219,25 @@ void TestAddEntries::folderAppendedExactlyAsReturned()
     QVERIFY(m_messages.shown.isEmpty());
 }
 
-void TestAddEntries::folderWithLineBreakIsRefused()
+void TestAddEntries::folderWithLineBreakOrNulIsRefused_data()
 {
-    m_dialogs.folderAnswers = {"/tmp/two\nlines"};
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line feed") << "/tmp/two\nlines"
+                               << "/tmp/two\u21b5lines";
+    QTest::newRow("carriage return") << "/tmp/two\rlines"
+                                     << "/tmp/two\u21b5lines";
+    QTest::newRow("CR LF, one mark") << "/tmp/two\r\nlines"
+                                     << "/tmp/two\u21b5lines";
+    QTest::newRow("NUL") << QString("/tmp/two") + QChar::Null + "parts"
+                         << "/tmp/two\u2400parts";
+}
+
+void TestAddEntries::folderWithLineBreakOrNulIsRefused()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, shown);
+    m_dialogs.folderAnswers = {folder};
 
     addChosenFolder(&m_owner, m_dialogs, m_list, m_messages);
 
@@ -230,7 +249,22 @@ void TestAddEntries::folderWithLineBreakIsRefused()
     QCOMPARE(message.icon, MessageBox::Icon::None);
     QVERIFY2(message.text.startsWith("52\n"), qPrintable(message.text));
     QVERIFY(!message.text.contains('\r'));
-    QVERIFY(message.text.contains("/tmp/two\u21b5lines"));
+    QVERIFY(!message.text.contains(QChar::Null));
+    QVERIFY2(message.text.contains(shown), qPrintable(message.text));
+}
+
+// The helper every add command appends through: what a list file could not keep is left out and
+// told once, and the rest goes in, in order.
+void TestAddEntries::appendingLeavesOutWhatTheListCannotHold()
+{
+    const QString withNul = QString("/e") + QChar::Null + "f";
+    QVERIFY(appendEntries(m_list, {"/a", "/b\nc", "/d", withNul}, m_messages, &m_owner));
+
+    QCOMPARE(m_list.entries(), (QStringList{"/a", "/d"}));
+    QCOMPARE(m_messages.shown.size(), 1);
+    const QString &text = m_messages.shown.first().text;
+    QVERIFY2(text.contains("\n\n/b\u21b5c\n/e\u2400f"), qPrintable(text));
+    QCOMPARE(m_messages.shown.first().owner, &m_owner);
 }
 
 void TestAddEntries::fullListIsToldOnce_data()

@@ -15,6 +15,10 @@ private slots:
     void rowSignalsReachViews();
     void shownTextIsCappedButEntryIsWhole_data();
     void shownTextIsCappedButEntryIsWhole();
+    void textALineCannotHoldNeverEnters_data();
+    void textALineCannotHoldNeverEnters();
+    void everyChangeMarksTheListModified_data();
+    void everyChangeMarksTheListModified();
 };
 
 // Each step: "remove", "removeAll", "up", "down", "append X", "insert N X" or "remove N".
@@ -169,6 +173,80 @@ void TestLaunchListModel::shownTextIsCappedButEntryIsWhole()
     QCOMPARE(list.data(list.index(0)).toString(), shown);
     QCOMPARE(list.entry(0), entry);
     QCOMPARE(list.entries(), QStringList{entry});
+}
+
+void TestLaunchListModel::textALineCannotHoldNeverEnters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("pasted line feed at the end") << "https://example.com/page\n";
+    QTest::newRow("carriage return") << "/a\rb";
+    QTest::newRow("CR LF") << "/a\r\nb";
+    QTest::newRow("line break alone") << "\n";
+    QTest::newRow("NUL") << QString("/a") + QChar::Null + "b";
+}
+
+// Every way in goes through one door, so no caller can put in an entry that a list file would
+// split or change, and that would make every save of the list fail.
+void TestLaunchListModel::textALineCannotHoldNeverEnters()
+{
+    QFETCH(QString, text);
+    QVERIFY(!LaunchListModel::canHold(text));
+    LaunchListModel list;
+    list.replaceAll({"A", text, "B"});
+    QCOMPARE(list.entries(), (QStringList{"A", "B"}));
+    list.setCurrentIndex(1);
+    list.markUnmodified();
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+
+    QVERIFY(!list.append(text));
+    QVERIFY(!list.insert(0, text));
+    QVERIFY(!list.insert(2, text));
+
+    QCOMPARE(list.entries(), (QStringList{"A", "B"}));
+    QCOMPARE(list.currentIndex(), 1);
+    QCOMPARE(inserted.size(), 0);
+    QVERIFY(!list.isModified());
+}
+
+void TestLaunchListModel::everyChangeMarksTheListModified_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("modified");
+
+    const QStringList abc{"A", "B", "C"};
+    QTest::newRow("append") << abc << -1 << "append X" << true;
+    QTest::newRow("insert") << abc << -1 << "insert 1 X" << true;
+    QTest::newRow("remove the current entry") << abc << 1 << "remove" << true;
+    QTest::newRow("remove at a position") << abc << -1 << "remove 2" << true;
+    QTest::newRow("remove all") << abc << -1 << "removeAll" << true;
+    QTest::newRow("move up") << abc << 1 << "up" << true;
+    QTest::newRow("move down") << abc << 1 << "down" << true;
+    QTest::newRow("refused append") << abc << -1 << "append X\nY" << false;
+    QTest::newRow("remove with nothing current") << abc << -1 << "remove" << false;
+    QTest::newRow("remove all of an empty list") << QStringList{} << -1 << "removeAll" << false;
+    QTest::newRow("up at the top") << abc << 0 << "up" << false;
+    QTest::newRow("down at the bottom") << abc << 2 << "down" << false;
+}
+
+void TestLaunchListModel::everyChangeMarksTheListModified()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, current);
+    QFETCH(QString, step);
+    QFETCH(bool, modified);
+    LaunchListModel list;
+    QVERIFY(!list.isModified());
+    list.replaceAll(entries);
+    QCOMPARE(list.isModified(), !entries.isEmpty());
+    list.setCurrentIndex(current);
+    list.markUnmodified();
+
+    applyStep(list, step);
+    QCOMPARE(list.isModified(), modified);
+    list.setCurrentIndex(list.count() - 1);
+    QCOMPARE(list.isModified(), modified);
 }
 
 QTEST_GUILESS_MAIN(TestLaunchListModel)

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(ListFileCommands::DropReason)
+Q_DECLARE_METATYPE(MessageBox::Answer)
+
 namespace {
 
 struct CommandsFixture
@@ -44,7 +47,7 @@ class TestListFileCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void openCancelledChangesNothing();
+    void openCancelledKeepsTheList();
     void openLoadsAndRemembersTheFile();
     void openOfAMissingFileEmptiesTheListAndNamesIt();
     void saveWithAFileWritesWithoutDialog();
@@ -60,9 +63,42 @@ private slots:
     void oversizedListFileIsCutAndToldOnce_data();
     void oversizedListFileIsCutAndToldOnce();
     void failedSettingsWriteIsToldByName();
+    void loadsAndSavesMarkTheListUnmodified();
+    void changesToANamedListAreAskedAbout_data();
+    void changesToANamedListAreAskedAbout();
+    void failedSaveOfTheAnswerKeepsTheList();
+    void nothingIsAskedWhenNothingIsLost_data();
+    void nothingIsAskedWhenNothingIsLost();
+    void failedDefaultListWriteOffersToStay_data();
+    void failedDefaultListWriteOffersToStay();
+    void failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked_data();
+    void failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked();
+    void openSavesTheDefaultListBeforeReplacingIt();
 };
 
-void TestListFileCommands::openCancelledChangesNothing()
+namespace {
+
+using DropReason = ListFileCommands::DropReason;
+using Answer = MessageBox::Answer;
+
+// A named list in the fixture's folder, loaded and then changed.
+void startChangedNamedList(CommandsFixture &f)
+{
+    f.writeFile("mine.orvl", "/old\r\n");
+    f.state.currentListPath = f.path("mine.orvl");
+    f.commands.loadListFile(f.state.currentListPath, nullptr);
+    f.list.append("/new");
+}
+
+// The data folder cannot take the default list: a folder stands in its place.
+void blockDefaultList(CommandsFixture &f)
+{
+    QVERIFY(QDir(f.dir.path()).mkdir("Untitled.orvl"));
+}
+
+} // namespace
+
+void TestListFileCommands::openCancelledKeepsTheList()
 {
     CommandsFixture f;
     f.list.replaceAll({"/a"});
@@ -71,7 +107,10 @@ void TestListFileCommands::openCancelledChangesNothing()
     QCOMPARE(f.list.entries(), QStringList{"/a"});
     QCOMPARE(f.state.currentListPath, kUntitledMarker);
     QCOMPARE(f.title, "before");
-    QVERIFY(!QFile::exists(f.settings.path()));
+    // The default list was written before the dialog, as a close would write it.
+    QCOMPARE(f.fileBytes("Untitled.orvl"), QByteArray("/a\r\n"));
+    QCOMPARE(f.storedFile(), kUntitledMarker);
+    QVERIFY(f.messages.asked.isEmpty());
 }
 
 void TestListFileCommands::openLoadsAndRemembersTheFile()
@@ -217,12 +256,12 @@ void TestListFileCommands::defaultListIsWrittenOnlyForTheMarker()
     CommandsFixture f;
     f.state.currentListPath = current;
     f.list.replaceAll({"/a"});
-    QVERIFY(f.commands.saveDefaultList(nullptr));
+    QVERIFY(f.commands.mayDropList(ListFileCommands::DropReason::ClosesUnattended, nullptr));
     QCOMPARE(QFile::exists(f.path("Untitled.orvl")), written);
-    if (written) {
+    if (written)
         QCOMPARE(f.storedFile(), "Untitled");
-        QCOMPARE(f.title, " - Tavrin Orvella");
-    }
+    QCOMPARE(f.title, "before");
+    QVERIFY(f.messages.asked.isEmpty());
 }
 
 void TestListFileCommands::oversizedListFileIsCutAndToldOnce_data()
@@ -270,6 +309,219 @@ void TestListFileCommands::failedSettingsWriteIsToldByName()
     QCOMPARE(f.title, "before");
     QCOMPARE(QFileInfo(f.settings.path()).size(), 2 << 20);
     QVERIFY(f.fileBytes("settings.ini").startsWith(settings));
+}
+
+void TestListFileCommands::loadsAndSavesMarkTheListUnmodified()
+{
+    CommandsFixture f;
+    f.writeFile("work.orvl", "/a\r\n");
+    f.commands.loadListFile(f.path("work.orvl"), nullptr);
+    QVERIFY(!f.list.isModified());
+    f.list.append("/b");
+    QVERIFY(f.list.isModified());
+
+    f.dialogs.saveAnswers = {f.path("missing/work"), f.path("work")};
+    f.commands.saveAs(f.dialogs, nullptr);
+    QVERIFY(f.list.isModified());
+    f.commands.saveAs(f.dialogs, nullptr);
+    QVERIFY(!f.list.isModified());
+
+    f.list.removeAllEntries();
+    f.commands.save(f.dialogs, nullptr);
+    QVERIFY(!f.list.isModified());
+    QCOMPARE(f.fileBytes("work.orvl"), QByteArray());
+}
+
+void TestListFileCommands::changesToANamedListAreAskedAbout_data()
+{
+    QTest::addColumn<DropReason>("reason");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("mayDrop");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("before");
+
+    const QByteArray saved("/old\r\n/new\r\n");
+    const QByteArray kept("/old\r\n");
+    QTest::newRow("close, save") << DropReason::UserCloses << Answer::Save << true << saved << "closing";
+    QTest::newRow("close, discard") << DropReason::UserCloses << Answer::Discard << true << kept << "closing";
+    QTest::newRow("close, cancel") << DropReason::UserCloses << Answer::Cancel << false << kept << "closing";
+    QTest::newRow("open, save") << DropReason::OpensAnother << Answer::Save << true << saved
+                                << "opening another list";
+    QTest::newRow("open, discard") << DropReason::OpensAnother << Answer::Discard << true << kept
+                                   << "opening another list";
+    QTest::newRow("open, cancel") << DropReason::OpensAnother << Answer::Cancel << false << kept
+                                  << "opening another list";
+}
+
+void TestListFileCommands::changesToANamedListAreAskedAbout()
+{
+    QFETCH(DropReason, reason);
+    QFETCH(Answer, answer);
+    QFETCH(bool, mayDrop);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, before);
+    CommandsFixture f;
+    startChangedNamedList(f);
+    f.messages.answers = {answer};
+
+    QCOMPARE(f.commands.mayDropList(reason, nullptr), mayDrop);
+
+    QCOMPARE(f.messages.asked.size(), 1);
+    const RecordingMessageBox::Asked &question = f.messages.asked.first();
+    QCOMPARE(question.text, "The list \"" + QDir::toNativeSeparators(f.path("mine.orvl")) +
+                                "\" has changes that are not saved. Save them before " + before + "?");
+    QCOMPARE(question.captions(), (QStringList{"Save", "Discard", "Cancel"}));
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.fileBytes("mine.orvl"), file);
+    QCOMPARE(f.list.entries(), (QStringList{"/old", "/new"}));
+    QCOMPARE(f.list.isModified(), answer != Answer::Save);
+    QVERIFY(!QFile::exists(f.path("Untitled.orvl")));
+}
+
+void TestListFileCommands::failedSaveOfTheAnswerKeepsTheList()
+{
+    CommandsFixture f;
+    startChangedNamedList(f);
+    QVERIFY(QFile::remove(f.path("mine.orvl")));
+    QVERIFY(QDir(f.dir.path()).mkdir("mine.orvl"));
+    f.messages.answers = {Answer::Save};
+
+    QVERIFY(!f.commands.mayDropList(DropReason::UserCloses, nullptr));
+
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown.first().text.contains("mine.orvl"));
+    QVERIFY(f.list.isModified());
+}
+
+void TestListFileCommands::nothingIsAskedWhenNothingIsLost_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<DropReason>("reason");
+    QTest::addColumn<QByteArray>("defaultList"); // what the default list file holds afterwards
+
+    QTest::newRow("unchanged named list, close")
+        << "named" << false << DropReason::UserCloses << QByteArray();
+    QTest::newRow("unchanged named list, open")
+        << "named" << false << DropReason::OpensAnother << QByteArray();
+    QTest::newRow("changed named list, unattended close")
+        << "named" << true << DropReason::ClosesUnattended << QByteArray();
+    QTest::newRow("changed default list, close")
+        << "default" << true << DropReason::UserCloses << QByteArray("/old\r\n/new\r\n");
+    QTest::newRow("changed default list, open")
+        << "default" << true << DropReason::OpensAnother << QByteArray("/old\r\n/new\r\n");
+}
+
+void TestListFileCommands::nothingIsAskedWhenNothingIsLost()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, changed);
+    QFETCH(DropReason, reason);
+    QFETCH(QByteArray, defaultList);
+    CommandsFixture f;
+    if (list == "named") {
+        f.writeFile("mine.orvl", "/old\r\n");
+        f.state.currentListPath = f.path("mine.orvl");
+    } else {
+        f.writeFile("Untitled.orvl", "/old\r\n");
+    }
+    f.commands.loadListFile(list == "named" ? f.path("mine.orvl") : f.commands.defaultListPath(), nullptr);
+    if (changed)
+        f.list.append("/new");
+
+    QVERIFY(f.commands.mayDropList(reason, nullptr));
+
+    QVERIFY(f.messages.asked.isEmpty());
+    QVERIFY(f.messages.shown.isEmpty());
+    if (list == "named")
+        QCOMPARE(f.fileBytes("mine.orvl"), QByteArray("/old\r\n"));
+    else
+        QCOMPARE(f.fileBytes("Untitled.orvl"), defaultList);
+    QCOMPARE(f.title, "before");
+}
+
+void TestListFileCommands::failedDefaultListWriteOffersToStay_data()
+{
+    QTest::addColumn<DropReason>("reason");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("mayDrop");
+    QTest::addColumn<QStringList>("captions");
+
+    const QStringList closing{"Stay", "Close Anyway"};
+    const QStringList opening{"Cancel", "Open Anyway"};
+    QTest::newRow("close, stay") << DropReason::UserCloses << Answer::Cancel << false << closing;
+    QTest::newRow("close anyway") << DropReason::UserCloses << Answer::Discard << true << closing;
+    QTest::newRow("open, cancel") << DropReason::OpensAnother << Answer::Cancel << false << opening;
+    QTest::newRow("open anyway") << DropReason::OpensAnother << Answer::Discard << true << opening;
+}
+
+void TestListFileCommands::failedDefaultListWriteOffersToStay()
+{
+    QFETCH(DropReason, reason);
+    QFETCH(Answer, answer);
+    QFETCH(bool, mayDrop);
+    QFETCH(QStringList, captions);
+    CommandsFixture f;
+    blockDefaultList(f);
+    f.list.replaceAll({"/a"});
+    f.messages.answers = {answer};
+
+    QCOMPARE(f.commands.mayDropList(reason, nullptr), mayDrop);
+
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.messages.asked.size(), 1);
+    const RecordingMessageBox::Asked &question = f.messages.asked.first();
+    QVERIFY2(question.text.startsWith("The list could not be saved to \"" +
+                                      QDir::toNativeSeparators(f.path("Untitled.orvl")) + "\": "),
+             qPrintable(question.text));
+    QCOMPARE(question.captions(), captions);
+    QCOMPARE(f.list.entries(), QStringList{"/a"});
+    QVERIFY(f.list.isModified());
+}
+
+void TestListFileCommands::failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked_data()
+{
+    QTest::addColumn<DropReason>("reason");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("unattended close of a changed list") << DropReason::ClosesUnattended << true;
+    QTest::newRow("close of an unchanged list") << DropReason::UserCloses << false;
+    QTest::newRow("open over an unchanged list") << DropReason::OpensAnother << false;
+}
+
+// Without a user to ask, or with nothing to lose, a failed write is told, and the list goes.
+void TestListFileCommands::failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked()
+{
+    QFETCH(DropReason, reason);
+    QFETCH(bool, changed);
+    CommandsFixture f;
+    blockDefaultList(f);
+    f.list.replaceAll({"/a"});
+    if (!changed)
+        f.list.markUnmodified();
+
+    QVERIFY(f.commands.mayDropList(reason, nullptr));
+
+    QVERIFY(f.messages.asked.isEmpty());
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY2(f.messages.shown.first().text.startsWith("The list could not be saved to \"" +
+                                                      QDir::toNativeSeparators(f.path("Untitled.orvl"))),
+             qPrintable(f.messages.shown.first().text));
+}
+
+void TestListFileCommands::openSavesTheDefaultListBeforeReplacingIt()
+{
+    CommandsFixture f;
+    f.writeFile("work.orvl", "/w\r\n");
+    f.list.replaceAll({"/a", "/b"});
+    f.dialogs.openAnswers = {f.path("work.orvl")};
+
+    f.commands.openList(f.dialogs, nullptr);
+
+    QCOMPARE(f.fileBytes("Untitled.orvl"), QByteArray("/a\r\n/b\r\n"));
+    QCOMPARE(f.list.entries(), QStringList{"/w"});
+    QVERIFY(!f.list.isModified());
+    QVERIFY(f.messages.asked.isEmpty());
+    QCOMPARE(f.storedFile(), f.path("work.orvl"));
 }
 
 QTEST_GUILESS_MAIN(TestListFileCommands)

@@ -1,5 +1,6 @@
 #include "core/launch/list_file_commands.h"
 
+#include "core/launch/append_entries.h"
 #include "core/launch/launch_list_model.h"
 #include "core/launch/list_file.h"
 #include "core/launch/window_title.h"
@@ -47,7 +48,7 @@ void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
 bool ListFileCommands::saveListFile(const QString &path, QWidget *owner)
 {
     QString error;
-    if (!writeList(path, &error)) {
+    if (!writeList(path, &error, owner)) {
         tellSaveFailed(path, error, owner);
         return false;
     }
@@ -55,13 +56,17 @@ bool ListFileCommands::saveListFile(const QString &path, QWidget *owner)
     return true;
 }
 
-bool ListFileCommands::writeList(const QString &path, QString *error)
+bool ListFileCommands::writeList(const QString &path, QString *error, QWidget *owner)
 {
-    if (!writeListFile(path, m_list.entries(), error) ||
-        !m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey,
-                             m_state.currentListPath, error))
+    if (!writeListFile(path, m_list.entries(), error))
         return false;
     m_list.markUnmodified();
+    QString settingsError;
+    if (!m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey,
+                             m_state.currentListPath, &settingsError))
+        m_messages.show(owner, QStringLiteral("The list was saved to \"%1\", but %2. The next start may "
+                                              "therefore open another list.")
+                                   .arg(QDir::toNativeSeparators(path), settingsError));
     return true;
 }
 
@@ -76,7 +81,7 @@ bool ListFileCommands::mayDropDefaultList(DropReason reason, QWidget *owner)
 {
     const QString path = defaultListPath();
     QString error;
-    if (writeList(path, &error))
+    if (writeList(path, &error, owner))
         return true;
     if (reason == DropReason::ClosesUnattended || !m_list.isModified()) {
         tellSaveFailed(path, error, owner);
@@ -158,6 +163,11 @@ void ListFileCommands::saveUnderChosenName(FileDialogs &dialogs, QWidget *owner)
         return;
     static const QString extension = QStringLiteral(".orvl");
     const QString path = chosen.endsWith(extension) ? chosen : chosen + extension;
+    // The list file in use is remembered on one line of the settings file, which a line break would cut.
+    if (!LaunchListModel::canHold(path)) {
+        tellSaveFailed(path, QStringLiteral("the name of a list file cannot hold a line break"), owner);
+        return;
+    }
     const QString previous = std::exchange(m_state.currentListPath, path);
     if (!saveListFile(path, owner))
         m_state.currentListPath = previous;
@@ -166,5 +176,5 @@ void ListFileCommands::saveUnderChosenName(FileDialogs &dialogs, QWidget *owner)
 void ListFileCommands::tellSaveFailed(const QString &path, const QString &reason, QWidget *owner)
 {
     m_messages.show(owner, QStringLiteral("The list could not be saved to \"%1\": %2")
-                               .arg(QDir::toNativeSeparators(path), reason));
+                               .arg(shownOnOneLine(QDir::toNativeSeparators(path)), reason));
 }

@@ -40,7 +40,9 @@ public:
     void saveAs(FileDialogs &dialogs, QWidget *owner);
 
 private:
-    bool writeList(const QString &path, QString *error);
+    // Writes the list to path; false, with the reason, when the list file could not be written. Once
+    // it is, the list file in use is stored, and a failure there is told on its own.
+    bool writeList(const QString &path, QString *error, QWidget *owner);
     bool mayDropDefaultList(DropReason reason, QWidget *owner);
     bool mayDropNamedList(DropReason reason, QWidget *owner);
     void saveUnderChosenName(FileDialogs &dialogs, QWidget *owner);

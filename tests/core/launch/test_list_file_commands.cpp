@@ -62,6 +62,7 @@ private slots:
     void defaultListIsWrittenOnlyForTheMarker();
     void oversizedListFileIsCutAndToldOnce_data();
     void oversizedListFileIsCutAndToldOnce();
+    void failedSettingsWriteIsToldByName_data();
     void failedSettingsWriteIsToldByName();
     void loadsAndSavesMarkTheListUnmodified();
     void changesToANamedListAreAskedAbout_data();
@@ -293,20 +294,39 @@ void TestListFileCommands::oversizedListFileIsCutAndToldOnce()
     QVERIFY(f.messages.shown.first().text.contains(QString::number(count)));
 }
 
+void TestListFileCommands::failedSettingsWriteIsToldByName_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("save") << false;
+    QTest::newRow("save as") << true;
+}
+
 void TestListFileCommands::failedSettingsWriteIsToldByName()
 {
+    QFETCH(bool, saveAs);
     CommandsFixture f;
     const QByteArray settings = "[CurrentFile]\r\nFile=" + f.path("old.orvl").toUtf8() + "\r\n";
     f.writeFile("settings.ini", settings);
     // Larger than any settings file: never overwritten.
     QVERIFY(QFile::resize(f.settings.path(), 2 << 20));
-    f.state.currentListPath = f.path("work.orvl");
     f.list.replaceAll({"/a"});
-    QVERIFY(!f.commands.saveListFile(f.state.currentListPath, nullptr));
+    if (saveAs) {
+        f.dialogs.saveAnswers = {f.path("work")};
+        f.commands.saveAs(f.dialogs, nullptr);
+    } else {
+        f.state.currentListPath = f.path("work.orvl");
+        QVERIFY(f.commands.saveListFile(f.state.currentListPath, nullptr));
+    }
+
+    // The list is safe in its file, which stays the list in use; only the settings file failed.
+    QCOMPARE(f.fileBytes("work.orvl"), QByteArray("/a\r\n"));
+    QCOMPARE(f.state.currentListPath, f.path("work.orvl"));
+    QCOMPARE(f.title, "work.orvl - Tavrin Orvella");
+    QVERIFY(!f.list.isModified());
     QCOMPARE(f.messages.shown.size(), 1);
     const QString text = f.messages.shown.first().text;
-    QVERIFY2(text.contains("work.orvl") && text.contains("settings.ini"), qPrintable(text));
-    QCOMPARE(f.title, "before");
+    QVERIFY2(text.contains("was saved to") && text.contains("work.orvl") && text.contains("settings.ini"),
+             qPrintable(text));
     QCOMPARE(QFileInfo(f.settings.path()).size(), 2 << 20);
     QVERIFY(f.fileBytes("settings.ini").startsWith(settings));
 }

@@ -11,7 +11,24 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
+#include <QRegularExpression>
+#include <limits>
+
+namespace {
+
+// Only the space character counts as blank: tabs and other characters stay part of the address.
+QString withoutSpacesAround(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == u' ')
+        ++start;
+    while (end > start && text.at(end - 1) == u' ')
+        --end;
+    return text.sliced(start, end - start);
+}
+
+} // namespace
 
 UrlDialog::UrlDialog(QWidget *owner, MessageBox &messages, std::function<void(const QString &)> appendEntry)
     : QDialog(owner), m_schemeBox(new QComboBox(this)), m_addressEdit(new QLineEdit(this)),
@@ -34,6 +51,8 @@ UrlDialog::UrlDialog(QWidget *owner, MessageBox &messages, std::function<void(co
 
     m_addressEdit->setObjectName(QStringLiteral("addressEdit"));
     m_addressEdit->setGeometry(twipsRect(1440, 240, 7695, 375));
+    // A line edit cuts its text at 32,767 characters unless told otherwise; an address has no limit.
+    m_addressEdit->setMaxLength(std::numeric_limits<int>::max());
     m_addressEdit->installEventFilter(this);
 
     m_okButton->setGeometry(twipsRect(6600, 720, 1200, 495));
@@ -50,14 +69,15 @@ UrlDialog::UrlDialog(QWidget *owner, MessageBox &messages, std::function<void(co
 
 void UrlDialog::acceptAddress()
 {
-    const QString address = m_addressEdit->text();
-    // Only the space character counts as blank; an address of tabs is still added.
-    const bool blank = std::all_of(address.cbegin(), address.cend(), [](QChar c) { return c == u' '; });
-    if (blank) {
+    const QString address = withoutSpacesAround(m_addressEdit->text());
+    if (address.isEmpty()) {
         accept();
         return;
     }
-    const QString entry = m_schemeBox->currentText() + address;
+    // A pasted address often brings its scheme along: it is taken as it stands.
+    static const QRegularExpression ownScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]+://"));
+    const QString entry =
+        ownScheme.match(address).hasMatch() ? address : m_schemeBox->currentText() + address;
     // The address box shows a pasted line break as a space, so the message shows where it is.
     if (!LaunchListModel::canHold(entry)) {
         m_messages.show(this, QStringLiteral("A list file holds one entry per line, so this address, which "

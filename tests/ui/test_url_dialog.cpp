@@ -119,11 +119,18 @@ void TestUrlDialog::accepting_data()
     QTest::newRow("emptied scheme") << ""
                                     << "example.org"
                                     << "ok" << none << QStringList{"example.org"};
-    QTest::newRow("address with its own scheme")
+    QTest::newRow("address with its own scheme taken as it stands")
         << QString() << "http://example.org"
-        << "enter" << none << QStringList{"https://http://example.org"};
-    QTest::newRow("spaces kept") << QString() << "  example.org  "
-                                 << "enter" << none << QStringList{"https://  example.org  "};
+        << "enter" << none << QStringList{"http://example.org"};
+    QTest::newRow("address with the chosen scheme taken as it stands")
+        << QString() << "https://example.com"
+        << "ok" << none << QStringList{"https://example.com"};
+    QTest::newRow("a host and port is no scheme")
+        << QString() << "localhost:8080/x"
+        << "enter" << none << QStringList{"https://localhost:8080/x"};
+    QTest::newRow("spaces around dropped, inside kept")
+        << QString() << "  example.org/a b  "
+        << "enter" << none << QStringList{"https://example.org/a b"};
     QTest::newRow("empty address") << QString() << ""
                                    << "enter" << none << QStringList{};
     QTest::newRow("spaces only") << "ftp://"
@@ -137,6 +144,9 @@ void TestUrlDialog::accepting_data()
     QTest::newRow("Ctrl+Enter") << QString() << "a.example"
                                 << "enter" << Qt::KeyboardModifiers(Qt::ControlModifier)
                                 << QStringList{"https://a.example"};
+    const QString longAddress = "example.org/?q=" + QString(40000, u'x');
+    QTest::newRow("an address of 40,000 characters, whole")
+        << QString() << longAddress << "ok" << none << QStringList{"https://" + longAddress};
 }
 
 void TestUrlDialog::accepting()
@@ -157,8 +167,9 @@ void TestUrlDialog::accepting()
         QTest::keyClick(schemeField, Qt::Key_Backspace);
         QTest::keyClicks(schemeField, scheme);
     }
-    // A tab cannot be typed into a text box (the key moves the focus); it arrives by pasting.
-    if (address.contains(u'\t'))
+    // A tab cannot be typed into a text box (the key moves the focus); it arrives by pasting, as
+    // do long addresses.
+    if (address.contains(u'\t') || address.size() > 100)
         addressEdit(f.dialog)->insert(address);
     else
         QTest::keyClicks(addressEdit(f.dialog), address);

@@ -35,10 +35,11 @@ void LaunchListView::takeSelection()
 
 void LaunchListView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton) {
+    if (event->button() == Qt::RightButton)
         emit rightButtonPressed();
+    // The list selects on the left button only.
+    if (event->button() != Qt::LeftButton)
         return;
-    }
     QListView::mousePressEvent(event);
 }
 

@@ -5,8 +5,8 @@
 class LaunchListModel;
 
 // The list box of the launch list. Its selection follows the list's current entry and a
-// user's click or arrow key sets it. A right press opens a menu without selecting; Delete, with
-// any modifier, asks for the current entry's removal.
+// user's left click or arrow key sets it; no other button selects. A right press opens a menu;
+// Delete, with any modifier, asks for the current entry's removal.
 class LaunchListView : public QListView
 {
     Q_OBJECT

@@ -47,6 +47,8 @@ private slots:
     void rightPressOpensListMenuWithoutSelecting();
     void otherPressesOpenNoMenu_data();
     void otherPressesOpenNoMenu();
+    void onlyTheLeftButtonSelects_data();
+    void onlyTheLeftButtonSelects();
     void addButtonOpensAddMenu();
     void clicksAndArrowKeysSetTheCurrentEntry();
     void editButtonsAndMenuItemsReachTheSameOperation_data();
@@ -118,6 +120,53 @@ void TestMainWindow::otherPressesOpenNoMenu()
                       list->visualRect(f.window->launchList().index(1)).center());
     QCoreApplication::processEvents();
     QVERIFY(popup.name.isEmpty());
+}
+
+void TestMainWindow::onlyTheLeftButtonSelects_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("afterDelete");
+
+    const QStringList cRemoved{"A", "B"};
+    const QStringList aRemoved{"B", "C"};
+    QTest::newRow("left click") << Qt::LeftButton << "click" << cRemoved;
+    QTest::newRow("left drag") << Qt::LeftButton << "drag" << cRemoved;
+    QTest::newRow("middle click") << Qt::MiddleButton << "click" << aRemoved;
+    QTest::newRow("middle drag") << Qt::MiddleButton << "drag" << aRemoved;
+    QTest::newRow("middle double click") << Qt::MiddleButton << "double click" << aRemoved;
+    QTest::newRow("right click") << Qt::RightButton << "click" << aRemoved;
+    QTest::newRow("right drag") << Qt::RightButton << "drag" << aRemoved;
+}
+
+// With A current, a gesture that ends on C makes C current only when it is made with the left
+// button; Delete then removes the current entry.
+void TestMainWindow::onlyTheLeftButtonSelects()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, afterDelete);
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.fill({"A", "B", "C"}, 0);
+    auto *list = f.child<QListView>("entryList");
+    QWidget *rows = list->viewport();
+    const QPoint onC = list->visualRect(f.window->launchList().index(2)).center();
+    const QPoint belowTheEntries(onC.x(), rows->height() - 4);
+    const NextPopupCloser popup;
+    if (gesture == "click") {
+        QTest::mouseClick(rows, button, {}, onC);
+    } else if (gesture == "double click") {
+        QTest::mouseDClick(rows, button, {}, onC);
+    } else {
+        QTest::mousePress(rows, button, {}, belowTheEntries);
+        QTest::mouseMove(rows, onC);
+        QTest::mouseRelease(rows, button, {}, onC);
+    }
+    QCoreApplication::processEvents();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(f.window->launchList().entries(), afterDelete);
 }
 
 void TestMainWindow::clicksAndArrowKeysSetTheCurrentEntry()

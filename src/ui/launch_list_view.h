@@ -14,6 +14,9 @@ class LaunchListView : public QListView
 public:
     LaunchListView(LaunchListModel &list, QWidget *parent = nullptr);
 
+    // The height of one row in pixels, with or without entries.
+    int rowHeight() const;
+
 signals:
     void rightButtonPressed();
     void deleteKeyPressed();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -55,6 +56,9 @@ private slots:
     void editButtonsAndMenuItemsReachTheSameOperation();
     void tabOrder();
     void controlsFollowTheWindowSize();
+    void listShowsWholeRows_data();
+    void listShowsWholeRows();
+    void windowGivenLessThanTheMinimumHoldsEveryControl();
     void delayArrowsStepWithinRange();
     void emptyListShowsMessageAndStartsNoRun();
     void runHidesAndDisablesThenRestores();
@@ -250,11 +254,13 @@ void TestMainWindow::controlsFollowTheWindowSize()
     const QRect list = f.child<QWidget>("entryList")->geometry();
     const QRect run = f.button("startButton")->geometry();
     const QRect delay = f.child<QWidget>("delayDisplay")->geometry();
-    QCOMPARE(list, QRect(8, 24, 833, 472));
+    QCOMPARE(list.topLeft(), QPoint(8, 24));
+    QCOMPARE(list.width(), 833);
 
     f.window->resize(f.window->size() + QSize(150, 90));
     QTRY_COMPARE(client->size(), QSize(1001, 713));
-    QCOMPARE(f.child<QWidget>("entryList")->geometry(), list.adjusted(0, 0, 150, 90));
+    QCOMPARE(f.child<QWidget>("entryList")->width(), list.width() + 150);
+    QVERIFY(f.child<QWidget>("entryList")->height() > list.height());
     QCOMPARE(f.button("startButton")->geometry(), run.adjusted(0, 90, 150, 90));
     QCOMPARE(f.button("cancelButton")->geometry(), f.button("startButton")->geometry());
     QCOMPARE(f.child<QWidget>("delayDisplay")->geometry(), delay.translated(150, 90));
@@ -262,6 +268,57 @@ void TestMainWindow::controlsFollowTheWindowSize()
     f.window->resize(200, 200);
     QTRY_COMPARE(client->size(), QSize(851, 623));
     QCOMPARE(f.child<QWidget>("entryList")->geometry(), list);
+}
+
+void TestMainWindow::listShowsWholeRows_data()
+{
+    QTest::addColumn<int>("extraHeight");
+    QTest::newRow("minimum size") << 0;
+    QTest::newRow("a pixel higher") << 1;
+    QTest::newRow("5 pixels higher") << 5;
+    QTest::newRow("13 pixels higher") << 13;
+    QTest::newRow("90 pixels higher") << 90;
+}
+
+// No row shows cut at the list's bottom, and the edit buttons lie 160 twips (11 pixels) below it.
+void TestMainWindow::listShowsWholeRows()
+{
+    QFETCH(int, extraHeight);
+    MainWindowFixture f;
+    f.fill(QStringList(100, "entry"), -1);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const QSize minimum = f.window->centralWidget()->size();
+    f.window->resize(f.window->size() + QSize(0, extraHeight));
+    QTRY_COMPARE(f.window->centralWidget()->size(), minimum + QSize(0, extraHeight));
+
+    auto *list = f.child<QListView>("entryList");
+    const int row = list->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    QCOMPARE(list->viewport()->height() % row, 0);
+    QCOMPARE(list->height(), list->viewport()->height() + 2 * list->frameWidth());
+    QCOMPARE(f.button("addButton")->y(), list->geometry().bottom() + 1 + 11);
+}
+
+// A tiling window manager may give a window less than its minimum, as a maximised window on a
+// 1024x600 screen gets 700x450: the controls are then laid out inside that window, which keeps
+// asking for its minimum.
+void TestMainWindow::windowGivenLessThanTheMinimumHoldsEveryControl()
+{
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const QSize minimum = f.window->minimumSize();
+    QCOMPARE(minimum, f.window->size());
+
+    f.window->windowHandle()->resize(700, 450);
+    QTRY_COMPARE(f.window->size(), QSize(700, 450));
+    QWidget *client = f.window->centralWidget();
+    QCOMPARE(client->width(), 700);
+    QCOMPARE(client->geometry().bottom(), 449);
+    for (QWidget *control : client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(client->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    QCOMPARE(f.window->minimumSize(), minimum);
 }
 
 void TestMainWindow::delayArrowsStepWithinRange()

@@ -23,7 +23,7 @@ MainWindow::MainWindow(AppState &state, MainWindowServices services, QWidget *pa
     : QMainWindow(parent), m_state(state), m_services(services),
       m_run(
           m_list, [this](const QString &entry) { m_services.opener.open(entry, this); },
-          [this] { return shownDelaySeconds(); }, services.timings.delayTickMs, this),
+          [this] { return shownDelaySeconds(); }, services.timings, this),
       m_settings(state), m_files(state, m_list, m_settings, services.messages,
                                  [this](const QString &title) { setWindowTitle(title); })
 {

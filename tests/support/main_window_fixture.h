@@ -11,8 +11,8 @@
 #include <QTest>
 #include <memory>
 
-// A main window with recording services, timers that never fire by themselves, and a data
-// folder in a temporary folder of its own.
+// A main window with recording services, timers that never fire by themselves, a clock that
+// moves only when the test moves it, and a data folder in a temporary folder of its own.
 struct MainWindowFixture
 {
     MainWindowFixture()
@@ -22,6 +22,7 @@ struct MainWindowFixture
         QDir().mkpath(dataDir);
         RunTimings timings;
         timings.delayTickMs = timings.autoRunMs = timings.exitMs = 24 * 3600 * 1000;
+        timings.clockMs = [this] { return nowMs; };
         window = std::make_unique<MainWindow>(state, MainWindowServices{opener, messages, dialogs, timings});
     }
 
@@ -38,6 +39,12 @@ struct MainWindowFixture
         window->launchList().setCurrentIndex(current);
     }
     void setDelay(int seconds) { child<UpDownControl>("delayStepper")->setValue(seconds); }
+    // One second of a wait goes by: the clock moves on and the delay timer ticks.
+    void passSecond()
+    {
+        nowMs += 1000;
+        timer("delayTimer")->timeout({});
+    }
 
     void write(const QString &name, const QByteArray &bytes) const
     {
@@ -47,6 +54,7 @@ struct MainWindowFixture
 
     QTemporaryDir home;
     QString dataDir;
+    qint64 nowMs = 0;
     AppState state;
     RecordingOpener opener;
     RecordingMessageBox messages;

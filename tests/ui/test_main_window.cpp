@@ -400,7 +400,7 @@ void TestMainWindow::autoCloseIsReadAtTheEnd()
     if (cancel)
         f.button("cancelButton")->click();
     else
-        f.timer("delayTimer")->timeout({});
+        f.passSecond();
     QTRY_VERIFY(!f.window->run().isRunning());
     QCOMPARE(!f.window->isVisible(), closed);
 }
@@ -424,7 +424,7 @@ void TestMainWindow::automaticRunDuringRunIsDropped()
     f.button("startButton")->click();
     f.timer("autoRunTimer")->timeout({});
     QCOMPARE(f.opener.opened, QStringList{"A"});
-    f.timer("delayTimer")->timeout({});
+    f.passSecond();
     QTRY_VERIFY(!f.window->run().isRunning());
     QCOMPARE(f.opener.opened, (QStringList{"A", "B"}));
 }
@@ -439,7 +439,7 @@ void TestMainWindow::closingDuringRunOpensNothingMore()
     f.child<QAction>("exitAction")->trigger();
     QVERIFY(!f.window->isVisible());
     for (int i = 0; i < 20; ++i)
-        f.timer("delayTimer")->timeout({});
+        f.passSecond();
     QCoreApplication::processEvents();
     QCOMPARE(f.opener.opened, QStringList{"A"});
 }
@@ -497,14 +497,17 @@ public:
     QString openListFile(QWidget *owner) override
     {
         QTimer *timer1 = owner->findChild<QTimer *>("delayTimer");
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
+            nowMs += 1000;
             timer1->timeout({});
+        }
         QCoreApplication::processEvents();
         openedWhileShown = opener->opened;
         return {};
     }
     RecordingOpener *opener = nullptr;
     QStringList openedWhileShown;
+    qint64 nowMs = 0;
 };
 
 } // namespace
@@ -518,6 +521,7 @@ void TestMainWindow::menuBarDialogHoldsTheRun()
     dialogs.opener = &opener;
     RunTimings timings;
     timings.delayTickMs = 24 * 3600 * 1000;
+    timings.clockMs = [&dialogs] { return dialogs.nowMs; };
     MainWindow window(state, MainWindowServices{opener, messages, dialogs, timings});
     window.launchList().replaceAll({"A", "B"});
     window.findChild<UpDownControl *>("delayStepper")->setValue(2);

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-BatchRun::BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, int tickMs,
+BatchRun::BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, const RunTimings &timings,
                    QObject *parent)
-    : QObject(parent), m_list(list), m_open(std::move(opener)), m_delaySeconds(std::move(delaySeconds))
+    : QObject(parent), m_list(list), m_open(std::move(opener)), m_delaySeconds(std::move(delaySeconds)),
+      m_tickMs(timings.delayTickMs), m_clockMs(timings.clockMs)
 {
     m_delayTimer.setObjectName(QStringLiteral("delayTimer"));
-    m_delayTimer.setInterval(tickMs);
     connect(&m_delayTimer, &QTimer::timeout, this, &BatchRun::countDelayTick);
     m_yieldTimer.setSingleShot(true);
     m_yieldTimer.setInterval(0);
@@ -48,20 +48,30 @@ void BatchRun::openEntry()
         return;
     }
     m_delayElapsed = false;
-    m_delayTimer.start();
+    m_waitStartMs = m_clockMs();
+    m_delayTimer.start(m_tickMs);
 }
 
 void BatchRun::countDelayTick()
 {
     if (m_cancelRequested)
         return;
-    m_elapsedMs += 1000;
-    if (m_elapsedMs >= m_delayMs) {
-        m_elapsedMs = 0;
-        m_delayElapsed = true;
-        m_delayTimer.stop();
-        proceed(Next::AfterEntry);
+    // The wake-up after an early last tick counts no further second.
+    if (m_elapsedMs < m_delayMs)
+        m_elapsedMs += 1000;
+    if (m_elapsedMs < m_delayMs)
+        return;
+    // A coarse timer may tick a little early, so the ticks alone could end the wait short of the
+    // delay: it ends once the clock has seen the whole delay, with one more wake-up for the rest.
+    const qint64 leftMs = m_delayMs - (m_clockMs() - m_waitStartMs);
+    if (leftMs > 0) {
+        m_delayTimer.start(int(leftMs));
+        return;
     }
+    m_elapsedMs = 0;
+    m_delayElapsed = true;
+    m_delayTimer.stop();
+    proceed(Next::AfterEntry);
 }
 
 void BatchRun::afterEntry()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/launch/run_timings.h"
+
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -19,7 +21,7 @@ public:
     // The delay in whole seconds as the window shows it now.
     using DelaySource = std::function<int()>;
 
-    BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, int tickMs,
+    BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, const RunTimings &timings,
              QObject *parent = nullptr);
 
     bool isRunning() const { return m_running; }
@@ -62,6 +64,9 @@ private:
     LaunchListModel &m_list;
     Opener m_open;
     DelaySource m_delaySeconds;
+    int m_tickMs;
+    MonotonicClock m_clockMs;
+    qint64 m_waitStartMs = 0;
     QTimer m_delayTimer{this};
     QTimer m_yieldTimer{this};
 

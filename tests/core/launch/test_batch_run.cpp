@@ -6,26 +6,34 @@
 
 namespace {
 
-// A run whose delay timer never fires by itself: the test delivers every tick.
+constexpr int kNeverMs = 24 * 3600 * 1000;
+
+// A run whose delay timer never fires by itself and whose clock stands still: the test delivers
+// every tick and moves the clock.
 struct RunFixture
 {
     explicit RunFixture(const QStringList &entries, int delaySeconds) : delay(delaySeconds)
     {
         list.replaceAll(entries);
     }
+    // Ticks on time, a second apart.
     void tick(int times = 1)
     {
-        for (int i = 0; i < times; ++i)
+        for (int i = 0; i < times; ++i) {
+            nowMs += 1000;
             run.countDelayTick();
+        }
     }
     // Lets the run's pending step (the return to the event loop after an entry) happen.
     void settle() { QCoreApplication::processEvents(); }
+    QTimer *delayTimer() { return run.findChild<QTimer *>("delayTimer"); }
 
     LaunchListModel list;
     QStringList opened;
     int delay;
+    qint64 nowMs = 0;
     BatchRun run{list, [this](const QString &entry) { opened.append(entry); }, [this] { return delay; },
-                 24 * 3600 * 1000};
+                 RunTimings{.delayTickMs = kNeverMs, .clockMs = [this] { return nowMs; }}};
     QSignalSpy finished{&run, &BatchRun::finished};
 };
 
@@ -43,6 +51,9 @@ class TestBatchRun : public QObject
 private slots:
     void opensInOrderWithoutWaitingAtDelayZero();
     void waitsTheDelayInTicksBetweenEntries();
+    void waitEndsWhenTheClockHasSeenTheDelay_data();
+    void waitEndsWhenTheClockHasSeenTheDelay();
+    void earlyTickWakesTheRunOnceMoreForTheRest();
     void singleEntryEndsWithoutWaiting();
     void cancelDuringWaitStopsBeforeNextEntry();
     void cancelRightAfterAnEntryOpensNothingMore();
@@ -92,6 +103,62 @@ void TestBatchRun::waitsTheDelayInTicksBetweenEntries()
     QVERIFY(!f.run.isWaiting());
     f.settle();
     QCOMPARE(f.finished.size(), 1);
+}
+
+void TestBatchRun::waitEndsWhenTheClockHasSeenTheDelay_data()
+{
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<QList<qint64>>("wakeUps");
+
+    QTest::newRow("ticks on time, 1 s") << 1 << QList<qint64>{1000};
+    QTest::newRow("ticks on time, 2 s") << 2 << QList<qint64>{1000, 2000};
+    QTest::newRow("early tick, 1 s") << 1 << QList<qint64>{954, 1000};
+    QTest::newRow("early ticks, 2 s") << 2 << QList<qint64>{952, 1904, 2000};
+    QTest::newRow("the wake-up for the rest early too") << 1 << QList<qint64>{954, 998, 1000};
+    QTest::newRow("late tick still counts one second") << 3 << QList<qint64>{2500, 3500, 4500};
+}
+
+// The timer wakes the run at these clock readings (ms after the wait began); B opens at the last
+// of them and not before, so no wait is shorter than the delay.
+void TestBatchRun::waitEndsWhenTheClockHasSeenTheDelay()
+{
+    QFETCH(int, delay);
+    QFETCH(QList<qint64>, wakeUps);
+    RunFixture f({"A", "B"}, delay);
+    f.run.start();
+    for (const qint64 wakeUp : wakeUps) {
+        QCOMPARE(f.opened, QStringList{"A"});
+        f.nowMs = wakeUp;
+        f.run.countDelayTick();
+        f.settle();
+    }
+    QCOMPARE(f.opened, (QStringList{"A", "B"}));
+    QCOMPARE(f.run.elapsedMs(), 0);
+}
+
+// No polling: an early last tick sets one wake-up for the milliseconds still missing, and the
+// next wait ticks once a second again.
+void TestBatchRun::earlyTickWakesTheRunOnceMoreForTheRest()
+{
+    RunFixture f({"A", "B", "C"}, 2);
+    f.run.start();
+    f.nowMs = 952;
+    f.run.countDelayTick();
+    QCOMPARE(f.delayTimer()->interval(), kNeverMs);
+    f.nowMs = 1904;
+    f.run.countDelayTick();
+    QVERIFY(f.delayTimer()->isActive());
+    QCOMPARE(f.delayTimer()->interval(), 96);
+    QCOMPARE(f.run.elapsedMs(), 2000);
+    QVERIFY(!f.run.delayElapsed());
+
+    f.nowMs = 2000;
+    f.run.countDelayTick();
+    QVERIFY(f.run.delayElapsed());
+    f.settle();
+    QCOMPARE(f.opened, (QStringList{"A", "B"}));
+    QVERIFY(f.delayTimer()->isActive());
+    QCOMPARE(f.delayTimer()->interval(), kNeverMs);
 }
 
 void TestBatchRun::singleEntryEndsWithoutWaiting()

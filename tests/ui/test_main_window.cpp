@@ -67,6 +67,7 @@ private slots:
     void automaticRunOnEmptyListShowsNothing();
     void automaticRunDuringRunIsDropped();
     void closingDuringRunOpensNothingMore();
+    void openingAListEndsTheRunAsCancelled();
     void addCommandsFromBothMenus_data();
     void addCommandsFromBothMenus();
     void popUpsCannotOpenDuringRun();
@@ -440,6 +441,31 @@ void TestMainWindow::closingDuringRunOpensNothingMore()
     QVERIFY(!f.window->isVisible());
     for (int i = 0; i < 20; ++i)
         f.passSecond();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.opener.opened, QStringList{"A"});
+}
+
+void TestMainWindow::openingAListEndsTheRunAsCancelled()
+{
+    MainWindowFixture f;
+    f.window->show();
+    autoCloseBox(f.window->options())->setChecked(true);
+    f.fill({"A", "B", "C"}, -1);
+    f.setDelay(1);
+    f.write("other.orvl", "X\r\nY\r\n");
+    f.dialogs.openAnswers = {f.dataDir + "other.orvl"};
+    f.button("startButton")->click();
+    f.action("openAction")->trigger();
+
+    QCOMPARE(f.window->launchList().entries(), (QStringList{"X", "Y"}));
+    QVERIFY(!f.window->run().isRunning());
+    QVERIFY(!f.button("startButton")->isHidden());
+    QVERIFY(f.button("cancelButton")->isHidden());
+    for (const char *name : kEditingControls)
+        QVERIFY2(f.child<QWidget>(name)->isEnabled(), name);
+    QVERIFY2(f.window->isVisible(), "a run that ended as cancelled closes nothing");
+    f.passSecond();
+    f.passSecond();
     QCoreApplication::processEvents();
     QCOMPARE(f.opener.opened, QStringList{"A"});
 }

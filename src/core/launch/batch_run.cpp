@@ -11,6 +11,9 @@ BatchRun::BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySecond
 {
     m_delayTimer.setObjectName(QStringLiteral("delayTimer"));
     connect(&m_delayTimer, &QTimer::timeout, this, &BatchRun::countDelayTick);
+    // A run goes through the list it started on: once that list is replaced (another list file
+    // opened), the run ends there, as if cancelled.
+    connect(&m_list, &QAbstractItemModel::modelReset, this, &BatchRun::cancel);
     m_yieldTimer.setSingleShot(true);
     m_yieldTimer.setInterval(0);
     connect(&m_yieldTimer, &QTimer::timeout, this, [this] { proceed(Next::OpenEntry); });
@@ -35,8 +38,8 @@ bool BatchRun::start()
 
 void BatchRun::openEntry()
 {
-    // The bound taken at the start holds, and an entry beyond the list's current end (the list
-    // was replaced or emptied under the run) is never opened.
+    // The bound taken at the start holds, and an entry beyond the list's current end (should the
+    // list shrink under the run) is never opened.
     if (m_cancelRequested || m_position > std::min(m_lastPosition, m_list.count() - 1)) {
         finish();
         return;

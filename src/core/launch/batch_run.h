@@ -11,7 +11,7 @@ class LaunchListModel;
 
 // Opens every entry of the launch list, first to last, waiting the delay between two entries.
 // The run never blocks: it returns to the event loop between entries and while it waits, and
-// goes on from a timer.
+// goes on from a timer. Replacing the whole list ends the run as a cancel does.
 class BatchRun : public QObject
 {
     Q_OBJECT

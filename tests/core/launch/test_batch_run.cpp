@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -60,8 +61,8 @@ private slots:
     void ticksAfterCancelChangeNothing();
     void startDuringRunIsDropped();
     void emptyListDoesNotStart();
-    void listEmptiedDuringRunOpensNothingBeyondItsEnd();
-    void listReplacedDuringRunKeepsTheStartBound();
+    void replacedListEndsTheRunAsCancelled_data();
+    void replacedListEndsTheRunAsCancelled();
     void entryAppendedDuringWaitIsNotOpened();
     void holdKeepsTheRunUntilReleased();
     void abortEndsSilently();
@@ -232,29 +233,43 @@ void TestBatchRun::emptyListDoesNotStart()
     QVERIFY(!f.run.isRunning());
 }
 
-void TestBatchRun::listEmptiedDuringRunOpensNothingBeyondItsEnd()
+void TestBatchRun::replacedListEndsTheRunAsCancelled_data()
 {
-    RunFixture f({"A", "B", "C"}, 1);
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<QStringList>("replacement");
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("longer list, during a wait") << 1 << QStringList{"W", "X", "Y", "Z"} << false;
+    QTest::newRow("shorter list, during a wait") << 1 << QStringList{"X"} << false;
+    QTest::newRow("emptied, during a wait") << 1 << QStringList{} << false;
+    QTest::newRow("same entries again") << 1 << QStringList{"A", "B", "C"} << false;
+    QTest::newRow("after an entry, no delay") << 0 << QStringList{"W", "X", "Y", "Z"} << false;
+    QTest::newRow("while a dialog holds the run") << 1 << QStringList{"W", "X", "Y", "Z"} << true;
+}
+
+// Opening another list (or the same one again) replaces the list a run was going through: the run
+// ends there, as if cancelled.
+void TestBatchRun::replacedListEndsTheRunAsCancelled()
+{
+    QFETCH(int, delay);
+    QFETCH(QStringList, replacement);
+    QFETCH(bool, held);
+    RunFixture f({"A", "B", "C"}, delay);
     f.run.start();
-    f.list.clear();
-    f.tick();
+    {
+        std::optional<RunHold> hold;
+        if (held)
+            hold.emplace(f.run);
+        f.list.replaceAll(replacement);
+        QVERIFY(finishedCancelled(f.finished));
+        QVERIFY(!f.run.isRunning());
+        QVERIFY(!f.run.isWaiting());
+    }
+    f.tick(5);
     f.settle();
     QCOMPARE(f.opened, QStringList{"A"});
     QCOMPARE(f.finished.size(), 1);
     QCOMPARE(f.list.currentIndex(), -1);
-}
-
-void TestBatchRun::listReplacedDuringRunKeepsTheStartBound()
-{
-    RunFixture f({"A", "B", "C"}, 1);
-    f.run.start();
-    f.list.replaceAll({"W", "X", "Y", "Z"});
-    for (int i = 0; i < 4; ++i) {
-        f.tick();
-        f.settle();
-    }
-    QCOMPARE(f.opened, (QStringList{"A", "X", "Y"}));
-    QCOMPARE(f.finished.size(), 1);
 }
 
 void TestBatchRun::entryAppendedDuringWaitIsNotOpened()

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -65,7 +66,8 @@ void MainWindow::connectControls()
     connect(m_listAddFolderAction, &QAction::triggered, this, &MainWindow::addFolder);
     connect(m_addUrlAction, &QAction::triggered, this, &MainWindow::showUrlDialog);
     connect(m_listAddUrlAction, &QAction::triggered, this, &MainWindow::showUrlDialog);
-    // A modal command from the menu bar holds a run in progress until the command returns.
+    // A modal command from the menu bar holds the run in progress as it opens until the command
+    // returns; a run that starts under it is not held.
     const auto holdingRun = [this](auto command) {
         return [this, command] {
             RunHold hold(m_run);
@@ -164,8 +166,15 @@ void MainWindow::endRun(bool cancelled)
     m_startButton->show();
     m_cancelButton->hide();
     setEditingEnabled(true);
-    if (!cancelled && options().autoCloseValue() == 1)
-        exitApplication();
+    if (cancelled || options().autoCloseValue() != 1)
+        return;
+    // A run can end under a dialog of this window, one that opened before the run started: the
+    // dialog closes with the window, as its close box would close it.
+    for (QDialog *dialog : findChildren<QDialog *>()) {
+        if (dialog->isVisible())
+            dialog->close();
+    }
+    exitApplication();
 }
 
 void MainWindow::cancelRun()

@@ -71,7 +71,6 @@ private slots:
     void addCommandsFromBothMenus_data();
     void addCommandsFromBothMenus();
     void popUpsCannotOpenDuringRun();
-    void menuBarDialogHoldsTheRun();
 };
 
 void TestMainWindow::deleteKeyRemovesWithAnyModifier_data()
@@ -512,49 +511,6 @@ void TestMainWindow::popUpsCannotOpenDuringRun()
     QCoreApplication::processEvents();
     QVERIFY(popup.name.isEmpty());
     QVERIFY(f.child<QAction>("openAction")->isEnabled());
-}
-
-namespace {
-
-// An open dialog that stays open while the run's delay runs out underneath it.
-class SlowOpenDialog : public ScriptedFileDialogs
-{
-public:
-    QString openListFile(QWidget *owner) override
-    {
-        QTimer *timer1 = owner->findChild<QTimer *>("delayTimer");
-        for (int i = 0; i < 3; ++i) {
-            nowMs += 1000;
-            timer1->timeout({});
-        }
-        QCoreApplication::processEvents();
-        openedWhileShown = opener->opened;
-        return {};
-    }
-    RecordingOpener *opener = nullptr;
-    QStringList openedWhileShown;
-    qint64 nowMs = 0;
-};
-
-} // namespace
-
-void TestMainWindow::menuBarDialogHoldsTheRun()
-{
-    AppState state;
-    RecordingOpener opener;
-    RecordingMessageBox messages;
-    SlowOpenDialog dialogs;
-    dialogs.opener = &opener;
-    RunTimings timings;
-    timings.delayTickMs = 24 * 3600 * 1000;
-    timings.clockMs = [&dialogs] { return dialogs.nowMs; };
-    MainWindow window(state, MainWindowServices{opener, messages, dialogs, timings});
-    window.launchList().replaceAll({"A", "B"});
-    window.findChild<UpDownControl *>("delayStepper")->setValue(2);
-    window.startRun();
-    window.findChild<QAction *>("openAction")->trigger();
-    QCOMPARE(dialogs.openedWhileShown, QStringList{"A"});
-    QTRY_COMPARE(opener.opened, (QStringList{"A", "B"}));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -28,6 +28,8 @@ bool BatchRun::start()
     m_cancelRequested = false;
     m_delayElapsed = false;
     m_running = true;
+    ++m_runNumber;
+    m_holds = 0;
     m_position = 0;
     m_lastPosition = m_list.count() - 1;
     m_heldStep = Next::Nothing;
@@ -117,14 +119,17 @@ void BatchRun::abort()
     m_yieldTimer.stop();
 }
 
-void BatchRun::hold()
+int BatchRun::hold()
 {
+    if (!m_running)
+        return 0;
     ++m_holds;
+    return m_runNumber;
 }
 
-void BatchRun::release()
+void BatchRun::release(int runNumber)
 {
-    if (m_holds == 0 || --m_holds > 0)
+    if (!m_running || runNumber != m_runNumber || --m_holds > 0)
         return;
     const Next held = std::exchange(m_heldStep, Next::Nothing);
     if (held != Next::Nothing)

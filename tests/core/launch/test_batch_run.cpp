@@ -64,7 +64,9 @@ private slots:
     void replacedListEndsTheRunAsCancelled_data();
     void replacedListEndsTheRunAsCancelled();
     void entryAppendedDuringWaitIsNotOpened();
-    void holdKeepsTheRunUntilReleased();
+    void holdKeepsTheRunUntilTheLastRelease();
+    void runStartedUnderAHoldIsNotHeld_data();
+    void runStartedUnderAHoldIsNotHeld();
     void abortEndsSilently();
 };
 
@@ -287,19 +289,59 @@ void TestBatchRun::entryAppendedDuringWaitIsNotOpened()
     QCOMPARE(f.finished.size(), 1);
 }
 
-void TestBatchRun::holdKeepsTheRunUntilReleased()
+void TestBatchRun::holdKeepsTheRunUntilTheLastRelease()
 {
     RunFixture f({"A", "B"}, 2);
     f.run.start();
     {
-        RunHold hold(f.run);
-        f.tick(2);
+        RunHold outer(f.run);
+        {
+            RunHold inner(f.run);
+            f.tick(2);
+            f.settle();
+            QVERIFY(f.run.delayElapsed());
+        }
         f.settle();
-        QVERIFY(f.run.delayElapsed());
         QCOMPARE(f.opened, QStringList{"A"});
     }
     f.settle();
     QCOMPARE(f.opened, (QStringList{"A", "B"}));
+}
+
+void TestBatchRun::runStartedUnderAHoldIsNotHeld_data()
+{
+    QTest::addColumn<bool>("earlierRun");
+    QTest::newRow("hold taken while idle") << false;
+    QTest::newRow("hold taken during an earlier run") << true;
+}
+
+// A hold binds to the run in progress as it is taken: a run that starts under it opens every
+// entry, and its release does nothing to that run.
+void TestBatchRun::runStartedUnderAHoldIsNotHeld()
+{
+    QFETCH(bool, earlierRun);
+    RunFixture f({"A", "B", "C"}, 1);
+    {
+        std::optional<RunHold> hold;
+        if (earlierRun) {
+            f.run.start();
+            hold.emplace(f.run);
+            f.run.cancel();
+            f.opened.clear();
+        } else {
+            hold.emplace(f.run);
+        }
+        QVERIFY(f.run.start());
+        f.tick();
+        f.settle();
+        QVERIFY(f.run.isWaiting());
+    }
+    QCOMPARE(f.opened, (QStringList{"A", "B"}));
+    f.tick();
+    f.settle();
+    f.settle();
+    QCOMPARE(f.opened, (QStringList{"A", "B", "C"}));
+    QVERIFY(!f.run.isRunning());
 }
 
 void TestBatchRun::abortEndsSilently()

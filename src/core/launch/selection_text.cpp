@@ -1,6 +1,9 @@
 #include "core/launch/selection_text.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 int countSelectedFiles(const QString &selection)
 {
@@ -31,4 +34,20 @@ QString selectedFilePath(const QString &selection, int index)
     if (nameEnd < 0)
         nameEnd = selection.size();
     return path + selection.mid(nameStart, nameEnd - nameStart);
+}
+
+QString selectionTextFor(const QStringList &paths)
+{
+    if (paths.size() < 2)
+        return QDir::toNativeSeparators(paths.value(0));
+    QString folder = QFileInfo(paths.first()).path();
+    const bool oneFolder = std::all_of(paths.cbegin(), paths.cend(),
+                                       [&](const QString &path) { return QFileInfo(path).path() == folder; });
+    if (!oneFolder)
+        folder = QDir::rootPath();
+    QString selection = QDir::toNativeSeparators(folder);
+    const qsizetype prefix = folder.endsWith(u'/') ? folder.size() : folder.size() + 1;
+    for (const QString &path : paths)
+        selection += QChar::Null + QDir::toNativeSeparators(path.sliced(prefix));
+    return selection;
 }

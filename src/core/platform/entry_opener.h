@@ -9,6 +9,10 @@ class QWidget;
 // anything else is a local file or folder, made absolute.
 QUrl urlForEntry(const QString &entry);
 
+// The one argument the desktop's "open" command gets for an entry: its URL, percent-encoded; an
+// address that does not parse as a URL goes as its own text, so the command never gets nothing.
+QString openArgument(const QString &entry);
+
 // Hands an entry to the desktop's "open" action (default application, file manager, browser).
 // The entry is always passed as one argument; the outcome is not reported.
 class EntryOpener

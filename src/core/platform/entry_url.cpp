@@ -11,3 +11,9 @@ QUrl urlForEntry(const QString &entry)
         return QUrl(entry, QUrl::TolerantMode);
     return QUrl::fromLocalFile(QFileInfo(entry).absoluteFilePath());
 }
+
+QString openArgument(const QString &entry)
+{
+    const QUrl url = urlForEntry(entry);
+    return url.isValid() ? QString::fromUtf8(url.toEncoded()) : entry;
+}

@@ -5,5 +5,5 @@
 void DesktopEntryOpener::open(const QString &entry, QWidget *)
 {
     // xdg-open gets the URL as its single argument: no shell ever sees the entry.
-    QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromUtf8(urlForEntry(entry).toEncoded())});
+    QProcess::startDetached(QStringLiteral("xdg-open"), {openArgument(entry)});
 }

@@ -1,6 +1,8 @@
 #include "ui/platform/qt_file_dialogs.h"
 
-#include <QAbstractItemView>
+#include "core/launch/selection_text.h"
+#include "ui/platform/file_chooser_dialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -41,29 +43,10 @@ QString QtFileDialogs::saveListFile(QWidget *owner)
 
 QString QtFileDialogs::chooseFiles(QWidget *owner)
 {
-    QFileDialog dialog(owner, QString(), QString(), QStringLiteral("Select Files (*)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // ExistingFiles would refuse a typed name of a missing file; AnyFile takes it, and its list
-    // and detail views are opened up to select several files at once.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    for (const char *name : {"listView", "treeView"}) {
-        if (auto *view = dialog.findChild<QAbstractItemView *>(QLatin1String(name)))
-            view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    }
+    FileChooserDialog dialog(owner);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty())
-        return {};
-    if (files.size() == 1)
-        return QDir::toNativeSeparators(files.first());
-    const QDir folder = dialog.directory();
-    QString selection = QDir::toNativeSeparators(folder.absolutePath());
-    for (const QString &file : files)
-        selection += QChar::Null + QDir::toNativeSeparators(folder.relativeFilePath(file));
-    return selection;
+    return selectionTextFor(dialog.chosenFiles());
 }
 
 QString QtFileDialogs::chooseFolder(QWidget *owner, const QString &title)

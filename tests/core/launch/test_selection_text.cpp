@@ -10,6 +10,8 @@ class TestSelectionText : public QObject
 private slots:
     void split_data();
     void split();
+    void pathsComeBackWhole_data();
+    void pathsComeBackWhole();
 };
 
 // Rows are written with '/' and "|" for NUL; both become the real characters here.
@@ -52,6 +54,27 @@ void TestSelectionText::split()
 
     QCOMPARE(countSelectedFiles(selection), count);
     QCOMPARE(selectedFilePath(selection, index), path);
+}
+
+void TestSelectionText::pathsComeBackWhole_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("one file") << QStringList{"/docs/a b.txt"};
+    QTest::newRow("one folder") << QStringList{"/docs/a.txt", "/docs/b.txt", "/docs/c.txt"};
+    QTest::newRow("the root folder") << QStringList{"/a.txt", "/b.txt"};
+    QTest::newRow("two folders") << QStringList{"/docs/a.txt", "/music/b.mp3"};
+    QTest::newRow("typed paths keep their dots")
+        << QStringList{"/home/u/Sub Dir/../../../tmp/file", "/home/u/Sub Dir/x.txt"};
+    QTest::newRow("a folder and its subfolder") << QStringList{"/docs/a.txt", "/docs/old/b.txt"};
+}
+
+void TestSelectionText::pathsComeBackWhole()
+{
+    QFETCH(QStringList, paths);
+    const QString selection = selectionTextFor(paths);
+    QCOMPARE(countSelectedFiles(selection), paths.size());
+    for (int i = 0; i < paths.size(); ++i)
+        QCOMPARE(selectedFilePath(selection, i + 1), QDir::toNativeSeparators(paths.at(i)));
 }
 
 QTEST_APPLESS_MAIN(TestSelectionText)

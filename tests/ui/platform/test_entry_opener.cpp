@@ -13,6 +13,8 @@ class TestEntryOpener : public QObject
 private slots:
     void urlForEntry_data();
     void urlForEntry();
+    void openArgument_data();
+    void openArgument();
     void desktopOpenerHandsEachEntryAsOneArgument();
 };
 
@@ -39,6 +41,27 @@ void TestEntryOpener::urlForEntry()
     QCOMPARE(::urlForEntry(entry), expected);
 }
 
+void TestEntryOpener::openArgument_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("address, encoded") << "https://example.org/a b?q=1,2"
+                                      << "https://example.org/a%20b?q=1,2";
+    QTest::newRow("local path, as a file URL") << "/tmp/a b.txt"
+                                               << "file:///tmp/a%20b.txt";
+    QTest::newRow("blanks where the host goes") << "https://  x"
+                                                << "https://  x";
+    QTest::newRow("a blank inside the host") << "https://exa mple.com"
+                                             << "https://exa mple.com";
+}
+
+void TestEntryOpener::openArgument()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, expected);
+    QCOMPARE(::openArgument(entry), expected);
+}
+
 void TestEntryOpener::desktopOpenerHandsEachEntryAsOneArgument()
 {
     QTemporaryDir dir;
@@ -52,7 +75,7 @@ void TestEntryOpener::desktopOpenerHandsEachEntryAsOneArgument()
 
     const QString file = dir.filePath("my file, v2.txt");
     const QStringList entries{file, dir.path(), "https://example.org/search?q=a,b&lang=en",
-                              "mailto:someone@example.org"};
+                              "mailto:someone@example.org", "https://exa mple.com"};
     DesktopEntryOpener opener;
     for (const QString &entry : entries)
         opener.open(entry, nullptr);
@@ -67,7 +90,8 @@ void TestEntryOpener::desktopOpenerHandsEachEntryAsOneArgument()
     lines.sort();
     QStringList expected{"1|" + QString::fromUtf8(QUrl::fromLocalFile(file).toEncoded()),
                          "1|" + QString::fromUtf8(QUrl::fromLocalFile(dir.path()).toEncoded()),
-                         "1|https://example.org/search?q=a,b&lang=en", "1|mailto:someone@example.org"};
+                         "1|https://example.org/search?q=a,b&lang=en", "1|mailto:someone@example.org",
+                         "1|https://exa mple.com"};
     expected.sort();
     QCOMPARE(lines, expected);
     QCOMPARE(QUrl::fromEncoded(lines.filter("v2").first().mid(2).toUtf8()).toLocalFile(), file);

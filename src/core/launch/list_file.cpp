@@ -1,49 +1,66 @@
 #include "core/launch/list_file.h"
 
 #include "core/launch/launch_list_model.h"
-#include "core/platform/atomic_file.h"
+#include "core/platform/file_save.h"
+#include "core/platform/file_system.h"
 #include "core/platform/text_codec.h"
+#include "core/platform/text_line_reader.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringEncoder>
 
 #include <algorithm>
 
-ListFileContents listFileEntries(QByteArrayView bytes)
+namespace {
+
+// The entry a line gives; empty when it gives none.
+QString entryOfLine(QString text)
+{
+    // A NUL cannot be part of a path or an address; dropping it keeps the rest of the line.
+    text.remove(QChar(0));
+    const auto firstKept = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != u' '; });
+    return text.sliced(firstKept - text.cbegin());
+}
+
+ListFileContents readEntries(QIODevice &device)
 {
     ListFileContents contents;
-    // Each line is decoded on its own: a full list's text is never held twice.
-    const QByteArrayView text = withoutByteOrderMark(bytes);
-    const TextEncoding encoding = textEncoding(text);
-    const char *const data = text.data();
-    const qsizetype size = text.size();
-    QByteArray withoutNuls;
-    qsizetype position = 0;
-    while (position < size) {
-        qsizetype end = position;
-        while (end < size && data[end] != '\r' && data[end] != '\n')
-            ++end;
-        QByteArrayView line(data + position, end - position);
-        // A NUL cannot be part of a path or an address; dropping it keeps the rest of the line.
-        if (line.contains('\0')) {
-            withoutNuls = line.toByteArray();
-            withoutNuls.removeIf([](char c) { return c == '\0'; });
-            line = withoutNuls;
+    contents.opened = true;
+    TextLineReader lines(device, kMaxListFileBytes);
+    for (;;) {
+        switch (lines.next()) {
+        case TextLineReader::Status::Line:
+            break;
+        case TextLineReader::Status::End:
+            return contents;
+        case TextLineReader::Status::TooLarge:
+            contents.tooLarge = true;
+            return contents;
+        case TextLineReader::Status::ReadFailed:
+            contents.opened = false;
+            contents.error = QStringLiteral("the file cannot be read (%1)").arg(lines.errorString());
+            return contents;
         }
-        while (!line.isEmpty() && line.front() == ' ')
-            line = line.sliced(1);
-        if (!line.isEmpty()) {
-            if (contents.entries.size() == LaunchListModel::kMaxEntries) {
-                contents.truncated = true;
-                break;
-            }
-            contents.entries.append(decodeText(line, encoding));
+        QString entry = entryOfLine(lines.text());
+        if (entry.isEmpty())
+            continue;
+        if (contents.entries.size() == LaunchListModel::kMaxEntries) {
+            contents.truncated = true;
+            return contents;
         }
-        // Each CR or LF ends a line; the empty line between the two of a CR LF is dropped like any other.
-        position = end + 1;
+        contents.entries.append(std::move(entry));
     }
-    return contents;
+}
+
+} // namespace
+
+ListFileContents listFileEntries(QByteArrayView bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes.data(), bytes.size());
+    buffer.open(QIODevice::ReadOnly);
+    return readEntries(buffer);
 }
 
 ListFileContents readListFile(const QString &path)
@@ -53,17 +70,16 @@ ListFileContents readListFile(const QString &path)
         contents.error = QStringLiteral("no file name was given");
         return contents;
     }
-    if (QFileInfo(path).isDir()) {
-        contents.error = QStringLiteral("the name is that of a folder, not a file");
+    QFile file;
+    switch (openRegularFile(file, path, &contents.error)) {
+    case FileOpening::Opened:
+        return readEntries(file);
+    case FileOpening::Missing:
+        contents.error = QStringLiteral("the file does not exist");
+        return contents;
+    case FileOpening::Refused:
         return contents;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        contents.error = QStringLiteral("the file cannot be opened (%1)").arg(file.errorString());
-        return contents;
-    }
-    contents = listFileEntries(file.readAll());
-    contents.opened = true;
     return contents;
 }
 
@@ -71,7 +87,8 @@ bool writeListFile(const QString &path, const QStringList &entries, QString *err
 {
     QString ignored;
     QString &reason = error ? *error : ignored;
-    const QByteArrayView mark = entries.isEmpty() ? QByteArrayView() : byteOrderMarkFor(entries.first());
+    const QByteArray firstLine = entries.isEmpty() ? QByteArray() : entries.first().toUtf8();
+    const QByteArrayView mark = byteOrderMarkFor(firstLine);
     qsizetype most = mark.size();
     for (const QString &entry : entries)
         most += entry.size() * 3 + 2;
@@ -94,5 +111,5 @@ bool writeListFile(const QString &path, const QStringList &entries, QString *err
         *out++ = '\n';
     }
     bytes.truncate(out - bytes.data());
-    return writeFileAtomically(path, bytes, &reason);
+    return saveFile(path, bytes, &reason);
 }

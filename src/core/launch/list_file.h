@@ -13,17 +13,24 @@ struct ListFileContents
     bool opened = false;
     // True when the file held more entries than a list can, and only the first ones were taken.
     bool truncated = false;
+    // True when the file is larger than kMaxListFileBytes, and only the entries on lines that end
+    // within its first kMaxListFileBytes bytes were taken.
+    bool tooLarge = false;
     QString error;
 };
 
+// The most bytes of a list file read: room for a full list of entries of 2,000 bytes each, far
+// longer than paths and addresses get, while the memory a file of one huge line takes stays bounded.
+inline constexpr qsizetype kMaxListFileBytes = 64 * 1024 * 1024;
+
 // Reads a list file: one entry per line, whole, without the spaces in front of it; empty lines and
-// NUL characters are dropped. Lines end in CR LF, LF or CR; text is UTF-8 or, when not valid
-// UTF-8, the 8-bit legacy encoding.
+// NUL characters are dropped. Lines end in CR LF, LF or CR; text is read as text_codec.h tells.
+// Only a regular file is read, never waited on.
 ListFileContents readListFile(const QString &path);
 
 // The entries held by a list file's bytes, read as readListFile reads them.
 ListFileContents listFileEntries(QByteArrayView bytes);
 
-// Writes entries as a list file, each followed by CR LF, in UTF-8, replacing the file atomically so
-// a failed write leaves the former file whole. False, with the reason in error, when it fails.
+// Writes entries as a list file, each followed by CR LF, in UTF-8, through saveFile, so a failed
+// write leaves the former file whole. False, with the reason in error, when it fails.
 bool writeListFile(const QString &path, const QStringList &entries, QString *error = nullptr);

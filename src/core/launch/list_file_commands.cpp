@@ -33,6 +33,14 @@ void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
                                        "were loaded, and only they are kept when this list is saved.")
                             .arg(QDir::toNativeSeparators(path))
                             .arg(LaunchListModel::kMaxEntries));
+    if (contents.tooLarge)
+        m_messages.show(owner,
+                        QStringLiteral("The list file \"%1\" is larger than %2 MB. Only the %3 entries "
+                                       "in its first %2 MB were loaded, and only they are kept "
+                                       "when this list is saved.")
+                            .arg(QDir::toNativeSeparators(path))
+                            .arg(kMaxListFileBytes / (1024 * 1024))
+                            .arg(contents.entries.size()));
 }
 
 bool ListFileCommands::saveListFile(const QString &path, QWidget *owner)

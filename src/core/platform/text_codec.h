@@ -1,29 +1,32 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
-// Files written by this or an earlier version hold UTF-8 text, which may start with a byte-order
-// mark, or, when the bytes are not valid UTF-8, text in the 8-bit legacy encoding (Latin-1).
-enum class TextEncoding { Utf8, Legacy };
+// How a file's text is stored. This and earlier versions write UTF-8, after a byte-order mark at
+// most; Windows programs write lines in Windows-1252, or whole files in UTF-16 after a byte-order
+// mark ("Unicode" in Notepad). Outside UTF-16 each line is decoded on its own, so one stray byte
+// never changes how the other lines read.
+enum class TextEncoding { PerLine, Utf16LittleEndian, Utf16BigEndian };
 
-// A file's text bytes: all of them but a UTF-8 byte-order mark at the start.
-QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
+struct TextStart
+{
+    TextEncoding encoding = TextEncoding::PerLine;
+    // The bytes of the byte-order mark the text starts with; 0 when there is none.
+    qsizetype markSize = 0;
+};
 
-// The encoding of a file's text bytes.
-TextEncoding textEncoding(QByteArrayView text);
+// The encoding a file's first bytes announce (at least three of them, unless the file is shorter).
+TextStart textStart(QByteArrayView firstBytes);
 
-// Text bytes, or any run of lines taken from them, as text; a U+FEFF character among them is kept.
-QString decodeText(QByteArrayView text, TextEncoding encoding);
+// The text of one line's bytes, without its line end. Outside UTF-16: UTF-8 when the bytes are
+// valid UTF-8, Windows-1252 otherwise. A U+FEFF character among them is kept.
+QString decodeLine(QByteArrayView line, TextEncoding encoding);
 
-// The text of a file's bytes: the three above in one.
-QString decodeFileText(QByteArrayView bytes);
+// Bytes in Windows-1252, each byte one character: the five bytes that code page leaves undefined
+// give the control characters of the same number, as Windows gives them.
+QString decodeWindows1252(QByteArrayView bytes);
 
-// What a file's bytes begin with, ahead of its text in UTF-8: a byte-order mark when the text itself
-// starts with the character U+FEFF, which decodeFileText would otherwise skip as the mark.
-QByteArrayView byteOrderMarkFor(const QString &text);
-
-// The lines of a text, ended by CR LF, LF or CR; a line end at the very end adds no empty line.
-QStringList splitTextLines(const QString &text);
+// What a file written in UTF-8 puts in front of its first line's bytes: a UTF-8 byte-order mark
+// when those bytes begin with what textStart would take for a mark, so the line reads back whole.
+QByteArrayView byteOrderMarkFor(QByteArrayView firstLine);

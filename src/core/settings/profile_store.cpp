@@ -1,11 +1,12 @@
 #include "core/settings/profile_store.h"
 
-#include "core/platform/atomic_file.h"
+#include "core/platform/file_save.h"
+#include "core/platform/file_system.h"
 #include "core/platform/text_codec.h"
+#include "core/platform/text_line_reader.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QStringList>
+#include <QList>
 
 namespace {
 
@@ -44,31 +45,65 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A line of the file: its text, and the bytes it is written back as. A line read from a file
+// outside UTF-16 keeps its bytes, so a write changes no line but the one it sets.
+struct Line
+{
+    QString text;
+    QByteArray bytes;
+
+    static Line ofText(const QString &text) { return {text, text.toUtf8()}; }
+};
+
+using Lines = QList<Line>;
+
 // The lines of the file; a missing file has none.
-bool readLines(const QString &path, QStringList *lines, QString *error)
+bool readLines(const QString &path, Lines *lines, QString *error)
 {
     lines->clear();
-    if (!QFileInfo::exists(path))
+    QFile file;
+    switch (openRegularFile(file, path, error)) {
+    case FileOpening::Missing:
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+    case FileOpening::Refused:
         return false;
+    case FileOpening::Opened:
+        break;
     }
-    *lines = splitTextLines(decodeFileText(file.readAll()));
-    return true;
+    TextLineReader reader(file, ProfileStore::kMaxFileBytes);
+    for (;;) {
+        switch (reader.next()) {
+        case TextLineReader::Status::Line:
+            if (reader.encoding() == TextEncoding::PerLine)
+                lines->append({reader.text(), reader.bytes().toByteArray()});
+            else
+                lines->append(Line::ofText(reader.text()));
+            break;
+        case TextLineReader::Status::End:
+            return true;
+        case TextLineReader::Status::TooLarge:
+            *error =
+                QStringLiteral("the file is larger than %1 MB, more than any settings file holds, so it is "
+                               "left as it is")
+                    .arg(ProfileStore::kMaxFileBytes / (1024 * 1024));
+            return false;
+        case TextLineReader::Status::ReadFailed:
+            *error = QStringLiteral("the file cannot be read (%1)").arg(reader.errorString());
+            return false;
+        }
+    }
 }
 
-bool writeLines(const QString &path, const QStringList &lines, QString *error)
+bool writeLines(const QString &path, const Lines &lines, QString *error)
 {
     QByteArray bytes;
     if (!lines.isEmpty())
-        bytes += byteOrderMarkFor(lines.first());
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
+        bytes += byteOrderMarkFor(lines.first().bytes);
+    for (const Line &line : lines) {
+        bytes += line.bytes;
         bytes += "\r\n";
     }
-    return writeFileAtomically(path, bytes, error);
+    return saveFile(path, bytes, error);
 }
 
 bool holdsLineBreakOrNul(const QString &text)
@@ -119,10 +154,10 @@ QString storedForm(const QString &value)
     return value;
 }
 
-qsizetype findSection(const QStringList &lines, const QString &section, qsizetype from = 0)
+qsizetype findSection(const Lines &lines, const QString &section, qsizetype from = 0)
 {
     for (qsizetype i = from; i < lines.size(); ++i) {
-        const ParsedLine parsed = parseLine(lines.at(i));
+        const ParsedLine parsed = parseLine(lines.at(i).text);
         if (parsed.kind == LineKind::Section && sameName(parsed.name, section))
             return i;
     }
@@ -130,21 +165,20 @@ qsizetype findSection(const QStringList &lines, const QString &section, qsizetyp
 }
 
 // The line after the section's last line: the next section header or the end of the file.
-qsizetype sectionEnd(const QStringList &lines, qsizetype header)
+qsizetype sectionEnd(const Lines &lines, qsizetype header)
 {
     for (qsizetype i = header + 1; i < lines.size(); ++i) {
-        if (parseLine(lines.at(i)).kind == LineKind::Section)
+        if (parseLine(lines.at(i).text).kind == LineKind::Section)
             return i;
     }
     return lines.size();
 }
 
-qsizetype findKey(const QStringList &lines, qsizetype header, const QString &key,
-                  QString *storedName = nullptr)
+qsizetype findKey(const Lines &lines, qsizetype header, const QString &key, QString *storedName = nullptr)
 {
     const qsizetype end = sectionEnd(lines, header);
     for (qsizetype i = header + 1; i < end; ++i) {
-        const ParsedLine parsed = parseLine(lines.at(i));
+        const ParsedLine parsed = parseLine(lines.at(i).text);
         if (parsed.kind == LineKind::Key && sameName(parsed.name, key)) {
             if (storedName)
                 *storedName = parsed.name;
@@ -160,7 +194,7 @@ ProfileStore::ProfileStore(QString path) : m_path(std::move(path)) {}
 
 QString ProfileStore::value(const QString &section, const QString &key) const
 {
-    QStringList lines;
+    Lines lines;
     QString error;
     if (!readLines(m_path, &lines, &error))
         return {};
@@ -168,7 +202,7 @@ QString ProfileStore::value(const QString &section, const QString &key) const
     if (header < 0)
         return {};
     const qsizetype line = findKey(lines, header, key.trimmed());
-    return line < 0 ? QString() : parseLine(lines.at(line)).value;
+    return line < 0 ? QString() : parseLine(lines.at(line).text).value;
 }
 
 bool ProfileStore::setValue(const QString &section, const QString &key, const QString &value, QString *error)
@@ -181,7 +215,7 @@ bool ProfileStore::setValue(const QString &section, const QString &key, const QS
         reason = QStringLiteral("a value must not hold a line break or a NUL character");
         return false;
     }
-    QStringList lines;
+    Lines lines;
     if (!readLines(m_path, &lines, &reason))
         return false;
 
@@ -189,24 +223,24 @@ bool ProfileStore::setValue(const QString &section, const QString &key, const QS
     const QString keyName = key.trimmed();
     const qsizetype header = findSection(lines, sectionName);
     if (header < 0) {
-        lines.append(u'[' + sectionName + u']');
-        lines.append(keyName + u'=' + storedForm(value));
+        lines.append(Line::ofText(u'[' + sectionName + u']'));
+        lines.append(Line::ofText(keyName + u'=' + storedForm(value)));
         return writeLines(m_path, lines, &reason);
     }
     QString storedName;
     const qsizetype line = findKey(lines, header, keyName, &storedName);
     if (line >= 0) {
-        lines[line] = storedName + u'=' + storedForm(value);
+        lines[line] = Line::ofText(storedName + u'=' + storedForm(value));
         return writeLines(m_path, lines, &reason);
     }
     // After the section's last key, so comments in front of the next section stay with it.
     qsizetype insertAt = header + 1;
     const qsizetype end = sectionEnd(lines, header);
     for (qsizetype i = header + 1; i < end; ++i) {
-        if (parseLine(lines.at(i)).kind == LineKind::Key)
+        if (parseLine(lines.at(i).text).kind == LineKind::Key)
             insertAt = i + 1;
     }
-    lines.insert(insertAt, keyName + u'=' + storedForm(value));
+    lines.insert(insertAt, Line::ofText(keyName + u'=' + storedForm(value)));
     return writeLines(m_path, lines, &reason);
 }
 
@@ -214,7 +248,7 @@ bool ProfileStore::removeKey(const QString &section, const QString &key, QString
 {
     QString ignored;
     QString &reason = error ? *error : ignored;
-    QStringList lines;
+    Lines lines;
     if (!readLines(m_path, &lines, &reason))
         return false;
     const qsizetype header = findSection(lines, section.trimmed());
@@ -231,7 +265,7 @@ bool ProfileStore::removeSection(const QString &section, QString *error)
 {
     QString ignored;
     QString &reason = error ? *error : ignored;
-    QStringList lines;
+    Lines lines;
     if (!readLines(m_path, &lines, &reason))
         return false;
     const QString name = section.trimmed();

@@ -4,12 +4,17 @@
 
 // One INI file read and written a value at a time. Section and key names match without regard
 // to letter case and to blanks around them; a value is read without the blanks around it and
-// without one pair of matching quotes. A write keeps every other line as it was (comments,
-// unknown sections and keys, their order), writes CR LF, and replaces the file atomically.
-// Writes report failure through their result and an error text giving the reason.
+// without one pair of matching quotes. Text is read as text_codec.h tells. A write keeps the bytes
+// of every other line (comments, unknown sections and keys, their order, their encoding; a UTF-16
+// file is written again in UTF-8), ends each line with CR LF, and goes through saveFile. A file that
+// cannot be read, is no regular file or is larger than kMaxFileBytes reads as empty and is never
+// overwritten. Writes report failure through their result and an error text giving the reason.
 class ProfileStore
 {
 public:
+    // More than any settings file holds; a larger file is not one.
+    static constexpr qsizetype kMaxFileBytes = 1024 * 1024;
+
     explicit ProfileStore(QString path);
 
     // The file this store reads and writes.

@@ -3,6 +3,8 @@
 #include "core/settings/app_state.h"
 #include "core/settings/profile_store.h"
 
+#include <QDir>
+
 SettingsFile::SettingsFile(const AppState &state) : m_state(state) {}
 
 QString SettingsFile::path() const
@@ -17,5 +19,12 @@ QString SettingsFile::value(const QString &section, const QString &key) const
 
 bool SettingsFile::setValue(const QString &section, const QString &key, const QString &value, QString *error)
 {
-    return ProfileStore(path()).setValue(section, key, value, error);
+    QString reason;
+    if (ProfileStore(path()).setValue(section, key, value, &reason))
+        return true;
+    // Told after the name of a list file, the reason must say which file it is about.
+    if (error)
+        *error = QStringLiteral("the settings file \"%1\" could not be changed: %2")
+                     .arg(QDir::toNativeSeparators(path()), reason);
+    return false;
 }

@@ -1,10 +1,26 @@
 #include "core/launch/launch_list_model.h"
 #include "core/launch/list_file.h"
 #include "support/file_helpers.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Text as Windows "Unicode" files hold it: UTF-16 after a byte-order mark.
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
+                           QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+} // namespace
 
 class TestListFile : public QObject
 {
@@ -19,11 +35,14 @@ private slots:
     void reads();
     void takesNoMoreThanTheCap_data();
     void takesNoMoreThanTheCap();
+    void readsNoFurtherThanTheMostBytes_data();
+    void readsNoFurtherThanTheMostBytes();
     void unopenableFileGivesEmptyList_data();
     void unopenableFileGivesEmptyList();
 
     void firstEntryStartingWithByteOrderMarkReadsBack();
     void emptyListIsZeroBytes();
+    void fullDiskKeepsTheFormerFile();
     void failedWriteKeepsTheFormerFile_data();
     void failedWriteKeepsTheFormerFile();
 
@@ -95,10 +114,35 @@ void TestListFile::reads_data()
         << QByteArray("\xEF\xBB\xBF/caf\xC3\xA9\r\n") << QStringList{"/café"};
     QTest::newRow("a second byte-order mark is text")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\r\n") << QStringList{QString(QChar(0xFEFF)) + "/a"};
-    QTest::newRow("legacy 8-bit text") << QByteArray("C:\\caf\xE9\\na\xEFve.txt\r\nhttp://x/\xFC\r\n")
+    QTest::newRow("Windows-1252 text") << QByteArray("C:\\caf\xE9\\na\xEFve.txt\r\nhttp://x/\xFC\r\n")
                                        << QStringList{"C:\\café\\naïve.txt", "http://x/ü"};
-    QTest::newRow("legacy text ending in a byte that starts a UTF-8 sequence")
+    QTest::newRow("Windows-1252 text ending in a byte that starts a UTF-8 sequence")
         << QByteArray("/ok\r\n/caf\xE9") << QStringList{"/ok", "/café"};
+    QTest::newRow("Windows-1252 characters in 0x80 to 0x9F")
+        << QByteArray("C:\\\x80 \x85 \x8A\x9A\x8C\x9C\x9F \x91s\x92 \x93"
+                      "d\x94 \x96\x97 \x99.txt")
+        << QStringList{"C:\\€ … ŠšŒœŸ ‘s’ “d” –— ™.txt"};
+    QTest::newRow("bytes Windows-1252 leaves undefined")
+        << QByteArray("/\x81\x8D\x8F\x90\x9D")
+        << QStringList{QString::fromUtf16(u"/\u0081\u008D\u008F\u0090\u009D")};
+    QTest::newRow("a stray byte garbles no other line")
+        << QByteArray("/home/u/\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt\r\n"
+                      "https://\xE4\xBE\x8B\xE3\x81\x88.jp/\xE6\x97\xA5\xE6\x9C\xAC\r\n"
+                      "/home/u/bad\xFF.txt\r\n"
+                      "/home/u/caf\xC3\xA9.txt\r\n")
+        << QStringList{"/home/u/Привет.txt", "https://例え.jp/日本", "/home/u/badÿ.txt", "/home/u/café.txt"};
+    QTest::newRow("a line holding UTF-8 and a stray byte is Windows-1252")
+        << QByteArray("/caf\xC3\xA9\x80\r\n/ok\r\n") << QStringList{"/cafÃ©€", "/ok"};
+    QTest::newRow("UTF-16 little endian") << utf16("/home/u/Привет.txt\r\nhttps://例え.jp/日本\r\n", false)
+                                          << QStringList{"/home/u/Привет.txt", "https://例え.jp/日本"};
+    QTest::newRow("UTF-16 big endian")
+        << utf16("/café.txt\n\n  /b\r/😀", true) << QStringList{"/café.txt", "/b", "/😀"};
+    QTest::newRow("UTF-16 with a NUL, a lone surrogate and an odd byte at the end")
+        << utf16(QString("/a") + QChar(0) + "b\r\n/c" + QChar(0xD800) + "d\r\n/e", false) + 'x'
+        << QStringList{"/ab", "/c\uFFFDd", "/e\uFFFD"};
+    QTest::newRow("UTF-16 with an odd byte alone on the last line")
+        << utf16("/a\r\n", true) + 'x' << QStringList{"/a", "\uFFFD"};
+    QTest::newRow("UTF-16 mark alone") << QByteArray("\xFF\xFE") << QStringList{};
     QTest::newRow("NUL bytes dropped, nothing cut")
         << QByteArray("/a\0b\r\n\0\0\r\n/c\0", 13) << QStringList{"/ab", "/c"};
 }
@@ -142,6 +186,46 @@ void TestListFile::takesNoMoreThanTheCap()
     QCOMPARE(read.entries.last(), QString("/entry/%1").arg(LaunchListModel::kMaxEntries - 1));
 }
 
+void TestListFile::readsNoFurtherThanTheMostBytes_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("tooLarge");
+
+    const QByteArray lines("/a\r\n/b\r\n");
+    QTest::newRow("as large as allowed")
+        << lines << qint64(kMaxListFileBytes) << QStringList{"/a", "/b"} << false;
+    QTest::newRow("one byte more") << lines << qint64(kMaxListFileBytes + 1) << QStringList{"/a", "/b"}
+                                   << true;
+    QTest::newRow("2 GB line of nothing")
+        << QByteArray("/a\r\n") << qint64(2LL << 30) << QStringList{"/a"} << true;
+    QTest::newRow("UTF-16, one byte more")
+        << utf16("/a\r\n/b\r\n", false) << qint64(kMaxListFileBytes + 1) << QStringList{"/a", "/b"} << true;
+}
+
+// The rest of a file beyond the most bytes read is a line of NULs, which gives no entry: reading
+// it all would only take time and memory.
+void TestListFile::readsNoFurtherThanTheMostBytes()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(qint64, size);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, tooLarge);
+
+    {
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(start), start.size());
+        QVERIFY(file.resize(size));
+    }
+    const ListFileContents read = readListFile(filePath());
+    QVERIFY(read.opened);
+    QCOMPARE(read.entries, entries);
+    QCOMPARE(read.tooLarge, tooLarge);
+    QVERIFY(!read.truncated);
+}
+
 void TestListFile::unopenableFileGivesEmptyList_data()
 {
     QTest::addColumn<QString>("name");
@@ -149,6 +233,8 @@ void TestListFile::unopenableFileGivesEmptyList_data()
     QTest::newRow("missing file") << "missing.orvl";
     QTest::newRow("folder") << "folder.orvl";
     QTest::newRow("empty path") << "";
+    QTest::newRow("FIFO") << "fifo.orvl";
+    QTest::newRow("link to /dev/zero") << "zero.orvl";
 }
 
 void TestListFile::unopenableFileGivesEmptyList()
@@ -156,6 +242,9 @@ void TestListFile::unopenableFileGivesEmptyList()
     QFETCH(QString, name);
 
     QVERIFY(QDir(m_dir->path()).mkdir("folder.orvl"));
+    // A FIFO would block the open, /dev/zero fill the memory; each returns at once.
+    QVERIFY(::mkfifo(QFile::encodeName(m_dir->filePath("fifo.orvl")).constData(), 0600) == 0);
+    QVERIFY(QFile::link("/dev/zero", m_dir->filePath("zero.orvl")));
     const ListFileContents read = readListFile(name.isEmpty() ? QString() : m_dir->filePath(name));
     QVERIFY(!read.opened);
     QVERIFY(!read.truncated);
@@ -194,6 +283,23 @@ void TestListFile::failedWriteKeepsTheFormerFile_data()
     QTest::newRow("entry with a line break") << "list.orvl" << QStringList{"/new", "/a\nb"};
     QTest::newRow("entry with a carriage return") << "list.orvl" << QStringList{"/a\rb"};
     QTest::newRow("entry with a NUL") << "list.orvl" << QStringList{QString("/a") + QChar(0)};
+}
+
+void TestListFile::fullDiskKeepsTheFormerFile()
+{
+    const QByteArray before("/home/user/a.txt\r\nhttps://example.com/\r\n");
+    QVERIFY(writeBytes(filePath(), before));
+    bool written = true;
+    QString error;
+    {
+        const FileSizeLimit limit(before.size());
+        QVERIFY(limit.isReady());
+        written = writeListFile(filePath(), {"/home/user/a.txt", "https://example.com/", "/home/user/b.txt"},
+                                &error);
+    }
+    QVERIFY(!written);
+    QVERIFY2(error.contains("File too large"), qPrintable(error));
+    QCOMPARE(readBytes(filePath()), before);
 }
 
 void TestListFile::failedWriteKeepsTheFormerFile()

@@ -57,7 +57,9 @@ private slots:
     void failedSaveTellsAndKeepsEverything();
     void defaultListIsWrittenOnlyForTheMarker_data();
     void defaultListIsWrittenOnlyForTheMarker();
+    void oversizedListFileIsCutAndToldOnce_data();
     void oversizedListFileIsCutAndToldOnce();
+    void failedSettingsWriteIsToldByName();
 };
 
 void TestListFileCommands::openCancelledChangesNothing()
@@ -223,14 +225,51 @@ void TestListFileCommands::defaultListIsWrittenOnlyForTheMarker()
     }
 }
 
+void TestListFileCommands::oversizedListFileIsCutAndToldOnce_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("count");
+
+    const QByteArray full = QByteArray("/x\r\n").repeated(LaunchListModel::kMaxEntries + 3);
+    QTest::newRow("more entries than a list holds")
+        << full << qint64(full.size()) << LaunchListModel::kMaxEntries;
+    QTest::newRow("more bytes than a list file holds")
+        << QByteArray("/x\r\n/y\r\n") << qint64(1LL << 31) << 2;
+}
+
 void TestListFileCommands::oversizedListFileIsCutAndToldOnce()
 {
+    QFETCH(QByteArray, start);
+    QFETCH(qint64, size);
+    QFETCH(int, count);
+
     CommandsFixture f;
-    f.writeFile("big.orvl", QByteArray("/x\r\n").repeated(LaunchListModel::kMaxEntries + 3));
+    f.writeFile("big.orvl", start);
+    QVERIFY(QFile::resize(f.path("big.orvl"), size));
     f.commands.loadListFile(f.path("big.orvl"), nullptr);
-    QCOMPARE(f.list.count(), LaunchListModel::kMaxEntries);
+    QCOMPARE(f.list.count(), count);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("big.orvl"));
+    QVERIFY(f.messages.shown.first().text.contains(QString::number(count)));
+}
+
+void TestListFileCommands::failedSettingsWriteIsToldByName()
+{
+    CommandsFixture f;
+    const QByteArray settings = "[CurrentFile]\r\nFile=" + f.path("old.orvl").toUtf8() + "\r\n";
+    f.writeFile("settings.ini", settings);
+    // Larger than any settings file: never overwritten.
+    QVERIFY(QFile::resize(f.settings.path(), 2 << 20));
+    f.state.currentListPath = f.path("work.orvl");
+    f.list.replaceAll({"/a"});
+    QVERIFY(!f.commands.saveListFile(f.state.currentListPath, nullptr));
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QString text = f.messages.shown.first().text;
+    QVERIFY2(text.contains("work.orvl") && text.contains("settings.ini"), qPrintable(text));
+    QCOMPARE(f.title, "before");
+    QCOMPARE(QFileInfo(f.settings.path()).size(), 2 << 20);
+    QVERIFY(f.fileBytes("settings.ini").startsWith(settings));
 }
 
 QTEST_GUILESS_MAIN(TestListFileCommands)

@@ -1,10 +1,26 @@
 #include "core/settings/profile_store.h"
 #include "support/file_helpers.h"
+#include "support/file_size_limit.h"
 #include "support/unprivileged_user.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Text as Windows "Unicode" files hold it: UTF-16 after a byte-order mark.
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
+                           QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+} // namespace
 
 class TestProfileStore : public QObject
 {
@@ -27,7 +43,12 @@ private slots:
     void refusesTextThatBreaksTheFile();
     void removingMissingNamesChangesNothing();
     void failedWriteKeepsTheFormerFile();
-    void readOnlyFolderKeepsTheFormerFile();
+    void readOnlyFolderIsWrittenInPlace_data();
+    void readOnlyFolderIsWrittenInPlace();
+    void fullDiskKeepsTheFormerFile();
+    void specialFilesAreNeitherWaitedOnNorWritten_data();
+    void specialFilesAreNeitherWaitedOnNorWritten();
+    void fileOfTheMostBytesReads();
     void missingFolderIsReported();
 
 private:
@@ -102,7 +123,26 @@ void TestProfileStore::reads_data()
     QTest::newRow("UTF-8 text") << QByteArray("[S]\r\nk=caf\xC3\xA9\r\n") << "S"
                                 << "k"
                                 << "café";
-    QTest::newRow("legacy 8-bit text") << QByteArray("[S]\r\nk=caf\xE9\r\n") << "S"
+    QTest::newRow("Windows-1252 text") << QByteArray("[S]\r\nk=caf\xE9 \x80 \x93q\x94\r\n") << "S"
+                                       << "k"
+                                       << "café € “q”";
+    QTest::newRow("bytes Windows-1252 leaves undefined")
+        << QByteArray("[S]\r\nk=\x81\x8D\x8F\x90\x9D\r\n") << "S"
+        << "k" << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D");
+    QTest::newRow("a stray byte in a comment leaves UTF-8 values whole")
+        << QByteArray(
+               "; r\xE9sum\xE9\r\n[CurrentFile]\r\nFile=/home/\xD0\x9F\xD1\x80\xD0\xB8/\xE6\x97\xA5.orvl\r\n")
+        << "CurrentFile"
+        << "File"
+        << "/home/При/日.orvl";
+    QTest::newRow("a stray byte in a value")
+        << QByteArray("[S]\r\nj=\xD0\x9F\r\nk=caf\xC3\xA9\xFF\r\n") << "S"
+        << "k"
+        << "cafÃ©ÿ";
+    QTest::newRow("UTF-16 little endian") << utf16("[S]\r\nk=/home/При/日.orvl\r\n", false) << "S"
+                                          << "k"
+                                          << "/home/При/日.orvl";
+    QTest::newRow("UTF-16 big endian") << utf16("[S]\nk=café\n", true) << "S"
                                        << "k"
                                        << "café";
     QTest::newRow("byte-order mark before the first section")
@@ -193,11 +233,20 @@ void TestProfileStore::changes_data()
                                                           << "S"
                                                           << "k"
                                                           << "  x " << QByteArray("[S]\r\nk=\"  x \"\r\n");
-    QTest::newRow("legacy text rewritten as UTF-8")
-        << QByteArray("[S]\r\nn=caf\xE9\r\n") << "set"
+    QTest::newRow("Windows-1252 lines kept byte for byte, new ones in UTF-8")
+        << QByteArray("; r\xE9sum\xE9 \x93x\x94\r\n[S]\r\nn=caf\xE9\r\nk=1\r\n") << "set"
         << "S"
         << "k"
-        << "ü" << QByteArray("[S]\r\nn=caf\xC3\xA9\r\nk=\xC3\xBC\r\n");
+        << "ü" << QByteArray("; r\xE9sum\xE9 \x93x\x94\r\n[S]\r\nn=caf\xE9\r\nk=\xC3\xBC\r\n");
+    QTest::newRow("UTF-16 rewritten as UTF-8") << utf16("; é\r\n[S]\r\nk=1\r\n", false) << "set"
+                                               << "S"
+                                               << "k"
+                                               << "2" << QByteArray("; \xC3\xA9\r\n[S]\r\nk=2\r\n");
+    QTest::newRow("a first line that would read as a UTF-16 mark keeps its mark")
+        << QByteArray("\xEF\xBB\xBF\xFF\xFE; x\r\n") << "set"
+        << "S"
+        << "k"
+        << "v" << QByteArray("\xEF\xBB\xBF\xFF\xFE; x\r\n[S]\r\nk=v\r\n");
     QTest::newRow("a second byte-order mark kept in front of the first line")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=1\r\n") << "set"
         << "T"
@@ -345,11 +394,23 @@ void TestProfileStore::failedWriteKeepsTheFormerFile()
     QCOMPARE(store.value("S", "k"), QString("old"));
 }
 
-void TestProfileStore::readOnlyFolderKeepsTheFormerFile()
+void TestProfileStore::readOnlyFolderIsWrittenInPlace_data()
 {
+    QTest::addColumn<bool>("fileWritable");
+
+    QTest::newRow("the file may be written") << true;
+    QTest::newRow("the file is read-only too") << false;
+}
+
+void TestProfileStore::readOnlyFolderIsWrittenInPlace()
+{
+    QFETCH(bool, fileWritable);
+
     const QByteArray before("[S]\r\nk=old\r\n");
     QVERIFY(writeBytes(filePath(), before));
-    bool written = true;
+    if (!fileWritable)
+        QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner));
+    bool written = false;
     QString error;
     {
         const UnprivilegedUser user({m_dir->path(), filePath()});
@@ -358,9 +419,76 @@ void TestProfileStore::readOnlyFolderKeepsTheFormerFile()
         written = ProfileStore(filePath()).setValue("S", "k", "new", &error);
         QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    QCOMPARE(written, fileWritable);
+    QCOMPARE(error.isEmpty(), fileWritable);
+    QCOMPARE(readBytes(filePath()), fileWritable ? QByteArray("[S]\r\nk=new\r\n") : before);
+}
+
+void TestProfileStore::fullDiskKeepsTheFormerFile()
+{
+    const QByteArray before("; settings\r\n[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n");
+    QVERIFY(writeBytes(filePath(), before));
+    bool written = true;
+    QString error;
+    {
+        const FileSizeLimit limit(before.size());
+        QVERIFY(limit.isReady());
+        written = ProfileStore(filePath()).setValue("CurrentFile", "File", "/home/user/list.orvl", &error);
+    }
     QVERIFY(!written);
-    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains("File too large"), qPrintable(error));
     QCOMPARE(readBytes(filePath()), before);
+}
+
+void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("2 GB of nothing") << "sparse";
+    QTest::newRow("one byte more than a settings file holds") << "large";
+}
+
+// A FIFO would block the open, /dev/zero and a huge file fill the memory; each returns at once.
+void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten()
+{
+    QFETCH(QString, kind);
+
+    const QString path = m_dir->filePath(kind);
+    if (kind == "fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == "zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[S]\r\nk=v\r\n") > 0);
+        QVERIFY(file.resize(kind == "sparse" ? 2LL << 30 : ProfileStore::kMaxFileBytes + 1));
+    }
+    const QFileInfo before(path);
+
+    ProfileStore store(path);
+    QCOMPARE(store.value("S", "k"), QString());
+    QString error;
+    QVERIFY(!store.setValue("S", "k", "new", &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!store.removeSection("S"));
+    const QFileInfo after(path);
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.lastModified(), before.lastModified());
+}
+
+void TestProfileStore::fileOfTheMostBytesReads()
+{
+    QByteArray bytes("[S]\r\nk=v\r\n;");
+    bytes += QByteArray(ProfileStore::kMaxFileBytes - bytes.size() - 2, 'c') + "\r\n";
+    QVERIFY(writeBytes(filePath(), bytes));
+    ProfileStore store(filePath());
+    QCOMPARE(store.value("S", "k"), QString("v"));
+    QVERIFY(store.setValue("S", "k", "w"));
+    QCOMPARE(store.value("S", "k"), QString("w"));
 }
 
 void TestProfileStore::missingFolderIsReported()

@@ -1,0 +1,179 @@
+#include "core/platform/file_save.h"
+#include "support/file_helpers.h"
+#include "support/file_size_limit.h"
+#include "support/unprivileged_user.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+} // namespace
+
+class TestFileSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void writesTheWholeFile_data();
+    void writesTheWholeFile();
+    void fullDiskKeepsTheFormerFile_data();
+    void fullDiskKeepsTheFormerFile();
+    void writableFileInReadOnlyFolderIsWrittenInPlace_data();
+    void writableFileInReadOnlyFolderIsWrittenInPlace();
+    void readOnlyFileInReadOnlyFolderIsLeftAlone();
+    void onlyRegularFilesAreWritten_data();
+    void onlyRegularFilesAreWritten();
+
+private:
+    QString filePath() const { return m_dir->filePath("file.txt"); }
+    // Runs save with the folder closed to new files, as the ordinary user who owns the file.
+    bool saveInReadOnlyFolder(const QByteArray &bytes, QString *error);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestFileSave::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+bool TestFileSave::saveInReadOnlyFolder(const QByteArray &bytes, QString *error)
+{
+    const UnprivilegedUser user({m_dir->path(), filePath()});
+    if (!user.isReady() || !QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner))
+        return false;
+    const bool saved = saveFile(filePath(), bytes, error);
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return saved;
+}
+
+void TestFileSave::writesTheWholeFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("new file") << QByteArray() << QByteArray("a\r\nb\r\n");
+    QTest::newRow("longer than before") << QByteArray("old") << QByteArray(100'000, 'n');
+    QTest::newRow("shorter than before") << QByteArray(100'000, 'o') << QByteArray("new");
+    QTest::newRow("nothing") << QByteArray("old") << QByteArray();
+}
+
+void TestFileSave::writesTheWholeFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, bytes);
+
+    if (!before.isEmpty())
+        QVERIFY(writeBytes(filePath(), before));
+    QString error;
+    QVERIFY2(saveFile(filePath(), bytes, &error), qPrintable(error));
+    QCOMPARE(readBytes(filePath()), bytes);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
+}
+
+void TestFileSave::fullDiskKeepsTheFormerFile_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+
+    QTest::newRow("replaced by renaming") << false;
+    QTest::newRow("written in place") << true;
+}
+
+// The new contents are small, as a settings file is: they wait in a buffer until the last flush,
+// the write that fails.
+void TestFileSave::fullDiskKeepsTheFormerFile()
+{
+    QFETCH(bool, readOnlyFolder);
+
+    const QByteArray before("[Options]\r\nchkOpenList=0\r\n");
+    QVERIFY(writeBytes(filePath(), before));
+    const QByteArray bytes = before + QByteArray(500, 'x');
+    bool saved = true;
+    QString error;
+    {
+        const FileSizeLimit limit(before.size() + 10);
+        QVERIFY(limit.isReady());
+        saved = readOnlyFolder ? saveInReadOnlyFolder(bytes, &error) : saveFile(filePath(), bytes, &error);
+    }
+    QVERIFY(!saved);
+    QVERIFY2(error.contains("File too large"), qPrintable(error));
+    QCOMPARE(readBytes(filePath()), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
+}
+
+void TestFileSave::writableFileInReadOnlyFolderIsWrittenInPlace_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("longer than before") << QByteArray(100'000, 'n');
+    QTest::newRow("shorter than before") << QByteArray("new");
+    QTest::newRow("nothing") << QByteArray();
+}
+
+void TestFileSave::writableFileInReadOnlyFolderIsWrittenInPlace()
+{
+    QFETCH(QByteArray, bytes);
+
+    QVERIFY(writeBytes(filePath(), QByteArray(1000, 'o')));
+    const ino_t inode = inodeOf(filePath());
+    QString error;
+    QVERIFY2(saveInReadOnlyFolder(bytes, &error), qPrintable(error));
+    QCOMPARE(readBytes(filePath()), bytes);
+    QCOMPARE(inodeOf(filePath()), inode);
+}
+
+void TestFileSave::readOnlyFileInReadOnlyFolderIsLeftAlone()
+{
+    const QByteArray before("old\r\n");
+    QVERIFY(writeBytes(filePath(), before));
+    QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner));
+    QString error;
+    QVERIFY(!saveInReadOnlyFolder("new\r\n", &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readBytes(filePath()), before);
+}
+
+void TestFileSave::onlyRegularFilesAreWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link";
+}
+
+void TestFileSave::onlyRegularFilesAreWritten()
+{
+    QFETCH(QString, kind);
+
+    const QString fifo = m_dir->filePath("fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QVERIFY(QDir(m_dir->path()).mkdir("folder"));
+    QVERIFY(QFile::link(fifo, m_dir->filePath("link")));
+
+    const QString path = m_dir->filePath(kind);
+    QString error;
+    QVERIFY(!saveFile(path, "new\r\n", &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFileInfo(path).isFile());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestFileSave)
+#include "test_file_save.moc"

@@ -265,8 +265,10 @@ void TestMainWindowDialogs::automaticCloseUnderADialogClosesBoth()
     QVERIFY(dialogClosed);
     QVERIFY(f.timer("exitTimer")->isActive());
     QCOMPARE(f.read("Untitled.orvl"), QByteArray("A\r\nB\r\n"));
-    QCOMPARE(f.read("settings.ini").left(settings.indexOf("[Delay]")),
-             settings.left(settings.indexOf("[Delay]")));
+    // A box ticked in the open dialog decided the close, but nothing confirmed it: the stored
+    // options stay as they were (the close writes only the delay after them).
+    const auto storedOptions = [](const QByteArray &ini) { return ini.left(ini.indexOf("[Delay]")); };
+    QCOMPARE(storedOptions(f.read("settings.ini")), storedOptions(settings));
 }
 
 QTEST_MAIN(TestMainWindowDialogs)

@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     LaunchListModel list;
     list.replaceAll({"first", "second"});
     BatchRun run(
-        list, [](const QString &) {}, [] { return 18000; }, 1000);
+        list, [](const QString &) {}, [] { return 18000; }, RunTimings{});
     run.start();
 
     const double cpuBefore = cpuSeconds();

@@ -7,6 +7,7 @@
 #include "ui/clickable_area.h"
 #include "ui/dialog_frame.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -50,4 +51,14 @@ void AboutDialog::showEvent(QShowEvent *event)
     frame.moveCenter(target->availableGeometry().center());
     move(frame.topLeft());
     QDialog::showEvent(event);
+}
+
+void AboutDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Escape would close the box, which only its close box and system menu may do.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

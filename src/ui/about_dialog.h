@@ -9,6 +9,7 @@ class QLabel;
 
 // The about box: the about picture with the version text, and the maker's web address in the
 // picture opening the product page. Built afresh for every showing; the caller runs exec().
+// It closes only by its close box or system menu.
 class AboutDialog : public QDialog
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     ClickableArea *m_productLink;

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 LaunchListView::LaunchListView(LaunchListModel &list, QWidget *parent) : QListView(parent), m_list(list)
 {
@@ -14,6 +15,16 @@ LaunchListView::LaunchListView(LaunchListModel &list, QWidget *parent) : QListVi
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(&list, &LaunchListModel::currentIndexChanged, this, &LaunchListView::showCurrent);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &LaunchListView::takeSelection);
+}
+
+int LaunchListView::rowHeight() const
+{
+    // What the item delegate gives a row of one line of text; every row has this height.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("X");
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
 }
 
 void LaunchListView::showCurrent(int position)
@@ -35,10 +46,11 @@ void LaunchListView::takeSelection()
 
 void LaunchListView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton) {
+    if (event->button() == Qt::RightButton)
         emit rightButtonPressed();
+    // The list selects on the left button only.
+    if (event->button() != Qt::LeftButton)
         return;
-    }
     QListView::mousePressEvent(event);
 }
 

@@ -5,14 +5,17 @@
 class LaunchListModel;
 
 // The list box of the launch list. Its selection follows the list's current entry and a
-// user's click or arrow key sets it. A right press opens a menu without selecting; Delete, with
-// any modifier, asks for the current entry's removal.
+// user's left click or arrow key sets it; no other button selects. A right press opens a menu;
+// Delete, with any modifier, asks for the current entry's removal.
 class LaunchListView : public QListView
 {
     Q_OBJECT
 
 public:
     LaunchListView(LaunchListModel &list, QWidget *parent = nullptr);
+
+    // The height of one row in pixels, with or without entries.
+    int rowHeight() const;
 
 signals:
     void rightButtonPressed();

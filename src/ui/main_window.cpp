@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -23,7 +24,7 @@ MainWindow::MainWindow(AppState &state, MainWindowServices services, QWidget *pa
     : QMainWindow(parent), m_state(state), m_services(services),
       m_run(
           m_list, [this](const QString &entry) { m_services.opener.open(entry, this); },
-          [this] { return shownDelaySeconds(); }, services.timings.delayTickMs, this),
+          [this] { return shownDelaySeconds(); }, services.timings, this),
       m_settings(state), m_files(state, m_list, m_settings, services.messages,
                                  [this](const QString &title) { setWindowTitle(title); })
 {
@@ -65,7 +66,8 @@ void MainWindow::connectControls()
     connect(m_listAddFolderAction, &QAction::triggered, this, &MainWindow::addFolder);
     connect(m_addUrlAction, &QAction::triggered, this, &MainWindow::showUrlDialog);
     connect(m_listAddUrlAction, &QAction::triggered, this, &MainWindow::showUrlDialog);
-    // A modal command from the menu bar holds a run in progress until the command returns.
+    // A modal command from the menu bar holds the run in progress as it opens until the command
+    // returns; a run that starts under it is not held.
     const auto holdingRun = [this](auto command) {
         return [this, command] {
             RunHold hold(m_run);

@@ -86,7 +86,6 @@ void MainWindow::createControls()
     m_exitTimer.setSingleShot(true);
     m_exitTimer.setInterval(m_services.timings.exitMs);
 
-    client->setMinimumSize(minimumClientPixels());
     client->installEventFilter(this);
     applyLayout();
 }
@@ -100,7 +99,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::applyLayout()
 {
-    const auto layout = layoutMainWindow(windowSizeTwips(centralWidget()->size()), isMinimized());
+    // The minimum is a hint to the window manager, held by the window itself: a client area held
+    // to it would lie partly outside a window that was given less.
+    setMinimumSize(minimumClientPixels() + QSize(0, menuBar()->sizeHint().height()));
+    const ListBoxMetrics rows{m_entryList->rowHeight() * kTwipsPerPixel,
+                              2 * m_entryList->frameWidth() * kTwipsPerPixel};
+    const auto layout = layoutMainWindow(windowSizeTwips(centralWidget()->size()), isMinimized(), rows);
     if (!layout)
         return;
     for (const MainWindowLayout::NamedRect &control : layout->rects())

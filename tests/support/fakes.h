@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -71,7 +72,8 @@ public:
 };
 
 // Answers each dialog with the next prepared answer; an empty answer is a cancel. Records which
-// dialog was asked for, and its owner.
+// dialog was asked for, and its owner. whileShown, when set, runs before each answer: what
+// happens while the dialog is open.
 class ScriptedFileDialogs : public FileDialogs
 {
 public:
@@ -88,12 +90,15 @@ public:
     QStringList asked;
     QList<QWidget *> owners;
     QStringList folderTitles;
+    std::function<void()> whileShown;
 
 private:
     QString next(QStringList &answers, const char *kind, QWidget *owner)
     {
         asked.append(QString::fromLatin1(kind));
         owners.append(owner);
+        if (whileShown)
+            whileShown();
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
 };

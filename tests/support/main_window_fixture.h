@@ -12,7 +12,8 @@
 #include <memory>
 
 // A main window with recording services (or the message box given), timers that never fire by
-// themselves, and a data folder in a temporary folder of its own.
+// themselves, a clock that moves only when the test moves it, and a data folder in a temporary
+// folder of its own.
 struct MainWindowFixture
 {
     explicit MainWindowFixture(MessageBox *messageBox = nullptr)
@@ -22,6 +23,7 @@ struct MainWindowFixture
         QDir().mkpath(dataDir);
         RunTimings timings;
         timings.delayTickMs = timings.autoRunMs = timings.exitMs = 24 * 3600 * 1000;
+        timings.clockMs = [this] { return nowMs; };
         window = std::make_unique<MainWindow>(
             state, MainWindowServices{opener, messageBox ? *messageBox : messages, dialogs, timings});
     }
@@ -39,6 +41,12 @@ struct MainWindowFixture
         window->launchList().setCurrentIndex(current);
     }
     void setDelay(int seconds) { child<UpDownControl>("delayStepper")->setValue(seconds); }
+    // One second of a wait goes by: the clock moves on and the delay timer ticks.
+    void passSecond()
+    {
+        nowMs += 1000;
+        timer("delayTimer")->timeout({});
+    }
 
     void write(const QString &name, const QByteArray &bytes) const
     {
@@ -55,6 +63,7 @@ struct MainWindowFixture
 
     QTemporaryDir home;
     QString dataDir;
+    qint64 nowMs = 0;
     AppState state;
     RecordingOpener opener;
     RecordingMessageBox messages;

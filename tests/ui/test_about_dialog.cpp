@@ -19,6 +19,8 @@ private slots:
     void clicks_data();
     void clicks();
     void eachClickOpensAgainAndTheBoxStays();
+    void keysDoNotCloseTheBox_data();
+    void keysDoNotCloseTheBox();
     void centredOnTheScreenNotOverTheOwner();
     void pictures();
 };
@@ -128,6 +130,27 @@ void TestAboutDialog::eachClickOpensAgainAndTheBoxStays()
     QCOMPARE(opener.opened, (QStringList{productPageUrl(), productPageUrl()}));
     QCOMPARE(opener.owners, (QList<QWidget *>{&about, &about}));
     QVERIFY(about.isVisible());
+}
+
+void TestAboutDialog::keysDoNotCloseTheBox_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Escape") << Qt::Key_Escape;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+}
+
+// The box has no button: only its close box and system menu close it.
+void TestAboutDialog::keysDoNotCloseTheBox()
+{
+    QFETCH(Qt::Key, key);
+    RecordingOpener opener;
+    AboutDialog about(nullptr, opener);
+    about.show();
+    QTest::keyClick(&about, key);
+    QVERIFY(about.isVisible());
+    about.close();
+    QVERIFY(!about.isVisible());
 }
 
 void TestAboutDialog::centredOnTheScreenNotOverTheOwner()

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -47,12 +48,17 @@ private slots:
     void rightPressOpensListMenuWithoutSelecting();
     void otherPressesOpenNoMenu_data();
     void otherPressesOpenNoMenu();
+    void onlyTheLeftButtonSelects_data();
+    void onlyTheLeftButtonSelects();
     void addButtonOpensAddMenu();
     void clicksAndArrowKeysSetTheCurrentEntry();
     void editButtonsAndMenuItemsReachTheSameOperation_data();
     void editButtonsAndMenuItemsReachTheSameOperation();
     void tabOrder();
     void controlsFollowTheWindowSize();
+    void listShowsWholeRows_data();
+    void listShowsWholeRows();
+    void windowGivenLessThanTheMinimumHoldsEveryControl();
     void delayArrowsStepWithinRange();
     void emptyListShowsMessageAndStartsNoRun();
     void runHidesAndDisablesThenRestores();
@@ -61,10 +67,10 @@ private slots:
     void automaticRunOnEmptyListShowsNothing();
     void automaticRunDuringRunIsDropped();
     void closingDuringRunOpensNothingMore();
+    void openingAListEndsTheRunAsCancelled();
     void addCommandsFromBothMenus_data();
     void addCommandsFromBothMenus();
     void popUpsCannotOpenDuringRun();
-    void menuBarDialogHoldsTheRun();
 };
 
 void TestMainWindow::deleteKeyRemovesWithAnyModifier_data()
@@ -118,6 +124,53 @@ void TestMainWindow::otherPressesOpenNoMenu()
                       list->visualRect(f.window->launchList().index(1)).center());
     QCoreApplication::processEvents();
     QVERIFY(popup.name.isEmpty());
+}
+
+void TestMainWindow::onlyTheLeftButtonSelects_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("afterDelete");
+
+    const QStringList cRemoved{"A", "B"};
+    const QStringList aRemoved{"B", "C"};
+    QTest::newRow("left click") << Qt::LeftButton << "click" << cRemoved;
+    QTest::newRow("left drag") << Qt::LeftButton << "drag" << cRemoved;
+    QTest::newRow("middle click") << Qt::MiddleButton << "click" << aRemoved;
+    QTest::newRow("middle drag") << Qt::MiddleButton << "drag" << aRemoved;
+    QTest::newRow("middle double click") << Qt::MiddleButton << "double click" << aRemoved;
+    QTest::newRow("right click") << Qt::RightButton << "click" << aRemoved;
+    QTest::newRow("right drag") << Qt::RightButton << "drag" << aRemoved;
+}
+
+// With A current, a gesture that ends on C makes C current only when it is made with the left
+// button; Delete then removes the current entry.
+void TestMainWindow::onlyTheLeftButtonSelects()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, afterDelete);
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.fill({"A", "B", "C"}, 0);
+    auto *list = f.child<QListView>("entryList");
+    QWidget *rows = list->viewport();
+    const QPoint onC = list->visualRect(f.window->launchList().index(2)).center();
+    const QPoint belowTheEntries(onC.x(), rows->height() - 4);
+    const NextPopupCloser popup;
+    if (gesture == "click") {
+        QTest::mouseClick(rows, button, {}, onC);
+    } else if (gesture == "double click") {
+        QTest::mouseDClick(rows, button, {}, onC);
+    } else {
+        QTest::mousePress(rows, button, {}, belowTheEntries);
+        QTest::mouseMove(rows, onC);
+        QTest::mouseRelease(rows, button, {}, onC);
+    }
+    QCoreApplication::processEvents();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(f.window->launchList().entries(), afterDelete);
 }
 
 void TestMainWindow::clicksAndArrowKeysSetTheCurrentEntry()
@@ -201,11 +254,13 @@ void TestMainWindow::controlsFollowTheWindowSize()
     const QRect list = f.child<QWidget>("entryList")->geometry();
     const QRect run = f.button("startButton")->geometry();
     const QRect delay = f.child<QWidget>("delayDisplay")->geometry();
-    QCOMPARE(list, QRect(8, 24, 833, 472));
+    QCOMPARE(list.topLeft(), QPoint(8, 24));
+    QCOMPARE(list.width(), 833);
 
     f.window->resize(f.window->size() + QSize(150, 90));
     QTRY_COMPARE(client->size(), QSize(1001, 713));
-    QCOMPARE(f.child<QWidget>("entryList")->geometry(), list.adjusted(0, 0, 150, 90));
+    QCOMPARE(f.child<QWidget>("entryList")->width(), list.width() + 150);
+    QVERIFY(f.child<QWidget>("entryList")->height() > list.height());
     QCOMPARE(f.button("startButton")->geometry(), run.adjusted(0, 90, 150, 90));
     QCOMPARE(f.button("cancelButton")->geometry(), f.button("startButton")->geometry());
     QCOMPARE(f.child<QWidget>("delayDisplay")->geometry(), delay.translated(150, 90));
@@ -213,6 +268,57 @@ void TestMainWindow::controlsFollowTheWindowSize()
     f.window->resize(200, 200);
     QTRY_COMPARE(client->size(), QSize(851, 623));
     QCOMPARE(f.child<QWidget>("entryList")->geometry(), list);
+}
+
+void TestMainWindow::listShowsWholeRows_data()
+{
+    QTest::addColumn<int>("extraHeight");
+    QTest::newRow("minimum size") << 0;
+    QTest::newRow("a pixel higher") << 1;
+    QTest::newRow("5 pixels higher") << 5;
+    QTest::newRow("13 pixels higher") << 13;
+    QTest::newRow("90 pixels higher") << 90;
+}
+
+// No row shows cut at the list's bottom, and the edit buttons lie 160 twips (11 pixels) below it.
+void TestMainWindow::listShowsWholeRows()
+{
+    QFETCH(int, extraHeight);
+    MainWindowFixture f;
+    f.fill(QStringList(100, "entry"), -1);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const QSize minimum = f.window->centralWidget()->size();
+    f.window->resize(f.window->size() + QSize(0, extraHeight));
+    QTRY_COMPARE(f.window->centralWidget()->size(), minimum + QSize(0, extraHeight));
+
+    auto *list = f.child<QListView>("entryList");
+    const int row = list->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    QCOMPARE(list->viewport()->height() % row, 0);
+    QCOMPARE(list->height(), list->viewport()->height() + 2 * list->frameWidth());
+    QCOMPARE(f.button("addButton")->y(), list->geometry().bottom() + 1 + 11);
+}
+
+// A tiling window manager may give a window less than its minimum, as a maximised window on a
+// 1024x600 screen gets 700x450: the controls are then laid out inside that window, which keeps
+// asking for its minimum.
+void TestMainWindow::windowGivenLessThanTheMinimumHoldsEveryControl()
+{
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const QSize minimum = f.window->minimumSize();
+    QCOMPARE(minimum, f.window->size());
+
+    f.window->windowHandle()->resize(700, 450);
+    QTRY_COMPARE(f.window->size(), QSize(700, 450));
+    QWidget *client = f.window->centralWidget();
+    QCOMPARE(client->width(), 700);
+    QCOMPARE(client->geometry().bottom(), 449);
+    for (QWidget *control : client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(client->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    QCOMPARE(f.window->minimumSize(), minimum);
 }
 
 void TestMainWindow::delayArrowsStepWithinRange()
@@ -294,7 +400,7 @@ void TestMainWindow::autoCloseIsReadAtTheEnd()
     if (cancel)
         f.button("cancelButton")->click();
     else
-        f.timer("delayTimer")->timeout({});
+        f.passSecond();
     QTRY_VERIFY(!f.window->run().isRunning());
     QCOMPARE(!f.window->isVisible(), closed);
 }
@@ -318,7 +424,7 @@ void TestMainWindow::automaticRunDuringRunIsDropped()
     f.button("startButton")->click();
     f.timer("autoRunTimer")->timeout({});
     QCOMPARE(f.opener.opened, QStringList{"A"});
-    f.timer("delayTimer")->timeout({});
+    f.passSecond();
     QTRY_VERIFY(!f.window->run().isRunning());
     QCOMPARE(f.opener.opened, (QStringList{"A", "B"}));
 }
@@ -333,7 +439,34 @@ void TestMainWindow::closingDuringRunOpensNothingMore()
     f.child<QAction>("exitAction")->trigger();
     QVERIFY(!f.window->isVisible());
     for (int i = 0; i < 20; ++i)
-        f.timer("delayTimer")->timeout({});
+        f.passSecond();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.opener.opened, QStringList{"A"});
+}
+
+void TestMainWindow::openingAListEndsTheRunAsCancelled()
+{
+    MainWindowFixture f;
+    f.window->show();
+    autoCloseBox(f.window->options())->setChecked(true);
+    f.fill({"A", "B", "C"}, -1);
+    f.setDelay(1);
+    f.write("other.orvl", "X\r\nY\r\n");
+    f.dialogs.openAnswers = {f.dataDir + "other.orvl"};
+    // The list is unsaved: File > Open first asks, and the answer lets it go on to its dialog.
+    f.messages.answers = {MessageBox::Answer::Discard};
+    f.button("startButton")->click();
+    f.action("openAction")->trigger();
+
+    QCOMPARE(f.window->launchList().entries(), (QStringList{"X", "Y"}));
+    QVERIFY(!f.window->run().isRunning());
+    QVERIFY(!f.button("startButton")->isHidden());
+    QVERIFY(f.button("cancelButton")->isHidden());
+    for (const char *name : kEditingControls)
+        QVERIFY2(f.child<QWidget>(name)->isEnabled(), name);
+    QVERIFY2(f.window->isVisible(), "a run that ended as cancelled closes nothing");
+    f.passSecond();
+    f.passSecond();
     QCoreApplication::processEvents();
     QCOMPARE(f.opener.opened, QStringList{"A"});
 }
@@ -380,47 +513,6 @@ void TestMainWindow::popUpsCannotOpenDuringRun()
     QCoreApplication::processEvents();
     QVERIFY(popup.name.isEmpty());
     QVERIFY(f.child<QAction>("openAction")->isEnabled());
-}
-
-namespace {
-
-// An open dialog that stays open while the run's delay runs out underneath it.
-class SlowOpenDialog : public ScriptedFileDialogs
-{
-public:
-    QString openListFile(QWidget *owner) override
-    {
-        QTimer *timer1 = owner->findChild<QTimer *>("delayTimer");
-        for (int i = 0; i < 3; ++i)
-            timer1->timeout({});
-        QCoreApplication::processEvents();
-        openedWhileShown = opener->opened;
-        return {};
-    }
-    RecordingOpener *opener = nullptr;
-    QStringList openedWhileShown;
-};
-
-} // namespace
-
-void TestMainWindow::menuBarDialogHoldsTheRun()
-{
-    AppState state;
-    RecordingOpener opener;
-    RecordingMessageBox messages;
-    SlowOpenDialog dialogs;
-    dialogs.opener = &opener;
-    RunTimings timings;
-    timings.delayTickMs = 24 * 3600 * 1000;
-    MainWindow window(state, MainWindowServices{opener, messages, dialogs, timings});
-    window.launchList().replaceAll({"A", "B"});
-    // The list is unsaved: File > Open first asks, and the answer lets it go on to its dialog.
-    messages.answers = {MessageBox::Answer::Discard};
-    window.findChild<UpDownControl *>("delayStepper")->setValue(2);
-    window.startRun();
-    window.findChild<QAction *>("openAction")->trigger();
-    QCOMPARE(dialogs.openedWhileShown, QStringList{"A"});
-    QTRY_COMPARE(opener.opened, (QStringList{"A", "B"}));
 }
 
 QTEST_MAIN(TestMainWindow)

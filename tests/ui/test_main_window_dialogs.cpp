@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 class TestMainWindowDialogs : public QObject
@@ -26,7 +27,55 @@ private slots:
     void closeWithoutAskingCancelsWhatIsOpen_data();
     void closeWithoutAskingCancelsWhatIsOpen();
     void openSettlesTheListBeforeItsDialog();
+    void dialogHoldsTheRunInProgress_data();
+    void dialogHoldsTheRunInProgress();
+    void runStartedUnderADialogRunsToItsEnd_data();
+    void runStartedUnderADialogRunsToItsEnd();
+    void automaticCloseUnderADialogClosesBoth_data();
+    void automaticCloseUnderADialogClosesBoth();
 };
+
+namespace {
+
+// A main window loaded with settings and these entries: the automatic run set, the automatic
+// close only when closeAfterRun, the delay at delay seconds.
+void loadWithEntries(MainWindowFixture &f, const QStringList &entries, bool closeAfterRun, int delay)
+{
+    f.write("settings.ini", QStringLiteral("[Options]\r\nchkOpenList=1\r\nchkAutoClose=%1\r\n"
+                                           "[Delay]\r\nupdownDelay=%2\r\n")
+                                .arg(closeAfterRun ? 1 : 0)
+                                .arg(delay)
+                                .toUtf8());
+    f.window->load();
+    f.fill(entries, -1);
+}
+
+void addMenuCommands()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Tools > Options") << "optionsAction";
+    QTest::newRow("Help > About") << "aboutAction";
+    QTest::newRow("File > Open") << "openAction";
+    QTest::newRow("File > Save") << "saveAction";
+    QTest::newRow("File > Save As") << "saveAsAction";
+}
+
+// Chooses the menu item of command and calls underDialog while its dialog is open; then, unless
+// the dialog went away meanwhile, the user closes it without choosing anything.
+void whileDialogIsOpen(MainWindowFixture &f, const QString &command, const std::function<void()> &underDialog)
+{
+    f.dialogs.whileShown = underDialog;
+    ModalDriver driver([&underDialog](QDialog *dialog) {
+        const QPointer<QDialog> shown = dialog;
+        underDialog();
+        if (shown && shown->isVisible())
+            shown->close();
+    });
+    f.action(command.toLatin1())->trigger();
+    f.dialogs.whileShown = nullptr;
+}
+
+} // namespace
 
 void TestMainWindowDialogs::urlDialogFromBothMenus_data()
 {
@@ -234,6 +283,98 @@ void TestMainWindowDialogs::openSettlesTheListBeforeItsDialog()
     QCOMPARE(f.messages.asked.first().owner, f.window.get());
     QCOMPARE(f.window->launchList().entries(), (QStringList{"/named", "/edited"}));
     QCOMPARE(f.window->windowTitle(), "work.orvl - Tavrin Orvella");
+}
+
+void TestMainWindowDialogs::dialogHoldsTheRunInProgress_data()
+{
+    addMenuCommands();
+}
+
+// A run that was in progress when the dialog opened takes its next step only after the menu
+// item's handler has returned; its delay runs out meanwhile.
+void TestMainWindowDialogs::dialogHoldsTheRunInProgress()
+{
+    QFETCH(QString, command);
+    MainWindowFixture f;
+    loadWithEntries(f, {"A", "B"}, false, 2);
+    f.button("startButton")->click();
+    QStringList openedUnderDialog;
+    whileDialogIsOpen(f, command, [&] {
+        for (int i = 0; i < 3; ++i)
+            f.passSecond();
+        QCoreApplication::processEvents();
+        QVERIFY(f.window->run().delayElapsed());
+        openedUnderDialog = f.opener.opened;
+    });
+    QCOMPARE(openedUnderDialog, QStringList{"A"});
+    QTRY_COMPARE(f.opener.opened, (QStringList{"A", "B"}));
+}
+
+void TestMainWindowDialogs::runStartedUnderADialogRunsToItsEnd_data()
+{
+    addMenuCommands();
+}
+
+// The automatic run can start while a dialog is open: the dialog holds only a run that was in
+// progress when it opened, so this one opens every entry while the dialog stays open.
+void TestMainWindowDialogs::runStartedUnderADialogRunsToItsEnd()
+{
+    QFETCH(QString, command);
+    MainWindowFixture f;
+    loadWithEntries(f, {"A", "B", "C"}, false, 1);
+    QStringList openedUnderDialog;
+    whileDialogIsOpen(f, command, [&] {
+        f.timer("autoRunTimer")->timeout({});
+        for (int opened = 1; opened <= 3; ++opened) {
+            QTRY_COMPARE(f.opener.opened.size(), opened);
+            f.passSecond();
+        }
+        QTRY_VERIFY(!f.window->run().isRunning());
+        openedUnderDialog = f.opener.opened;
+    });
+    QCOMPARE(openedUnderDialog, (QStringList{"A", "B", "C"}));
+}
+
+void TestMainWindowDialogs::automaticCloseUnderADialogClosesBoth_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("tickedInTheDialog");
+    QTest::newRow("Tools > Options, the box ticked there") << "optionsAction" << true;
+    QTest::newRow("Help > About") << "aboutAction" << false;
+    QTest::newRow("File > Open") << "openAction" << false;
+}
+
+// A run that started under a dialog reads the automatic close as the box stands when the run
+// ends, confirmed or not. Closing then closes the dialog with the main window, as its close box
+// would, and the application ends as after any close.
+void TestMainWindowDialogs::automaticCloseUnderADialogClosesBoth()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, tickedInTheDialog);
+    MainWindowFixture f;
+    loadWithEntries(f, {"A", "B"}, !tickedInTheDialog, 0);
+    const QByteArray settings = f.read("settings.ini");
+    f.window->show();
+    bool windowClosed = false;
+    bool dialogClosed = false;
+    whileDialogIsOpen(f, command, [&] {
+        const QPointer<QDialog> dialog = activeModalDialog();
+        if (tickedInTheDialog)
+            autoCloseBox(*dialog)->click();
+        f.timer("autoRunTimer")->timeout({});
+        QTRY_VERIFY(!f.window->run().isRunning());
+        windowClosed = !f.window->isVisible();
+        dialogClosed = !dialog || !dialog->isVisible();
+    });
+    QCOMPARE(f.opener.opened, (QStringList{"A", "B"}));
+    QVERIFY(windowClosed);
+    QVERIFY(dialogClosed);
+    QVERIFY(f.timer("exitTimer")->isActive());
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("A\r\nB\r\n"));
+    // A box ticked in the open dialog decided the close, but nothing confirmed it: the stored
+    // options stay as they were (the close writes only the delay after them).
+    const auto storedOptions = [](const QByteArray &ini) { return ini.left(ini.indexOf("[Delay]")); };
+    QCOMPARE(storedOptions(f.read("settings.ini")), storedOptions(settings));
 }
 
 QTEST_MAIN(TestMainWindowDialogs)

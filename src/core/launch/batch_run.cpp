@@ -4,13 +4,16 @@
 
 #include <algorithm>
 
-BatchRun::BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, int tickMs,
+BatchRun::BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, const RunTimings &timings,
                    QObject *parent)
-    : QObject(parent), m_list(list), m_open(std::move(opener)), m_delaySeconds(std::move(delaySeconds))
+    : QObject(parent), m_list(list), m_open(std::move(opener)), m_delaySeconds(std::move(delaySeconds)),
+      m_tickMs(timings.delayTickMs), m_clockMs(timings.clockMs)
 {
     m_delayTimer.setObjectName(QStringLiteral("delayTimer"));
-    m_delayTimer.setInterval(tickMs);
     connect(&m_delayTimer, &QTimer::timeout, this, &BatchRun::countDelayTick);
+    // A run goes through the list it started on: once that list is replaced (another list file
+    // opened), the run ends there, as if cancelled.
+    connect(&m_list, &QAbstractItemModel::modelReset, this, &BatchRun::cancel);
     m_yieldTimer.setSingleShot(true);
     m_yieldTimer.setInterval(0);
     connect(&m_yieldTimer, &QTimer::timeout, this, [this] { proceed(Next::OpenEntry); });
@@ -25,6 +28,8 @@ bool BatchRun::start()
     m_cancelRequested = false;
     m_delayElapsed = false;
     m_running = true;
+    ++m_runNumber;
+    m_holds = 0;
     m_position = 0;
     m_lastPosition = m_list.count() - 1;
     m_heldStep = Next::Nothing;
@@ -35,8 +40,8 @@ bool BatchRun::start()
 
 void BatchRun::openEntry()
 {
-    // The bound taken at the start holds, and an entry beyond the list's current end (the list
-    // was replaced or emptied under the run) is never opened.
+    // The bound taken at the start holds, and an entry beyond the list's current end (should the
+    // list shrink under the run) is never opened.
     if (m_cancelRequested || m_position > std::min(m_lastPosition, m_list.count() - 1)) {
         finish();
         return;
@@ -48,20 +53,30 @@ void BatchRun::openEntry()
         return;
     }
     m_delayElapsed = false;
-    m_delayTimer.start();
+    m_waitStartMs = m_clockMs();
+    m_delayTimer.start(m_tickMs);
 }
 
 void BatchRun::countDelayTick()
 {
     if (m_cancelRequested)
         return;
-    m_elapsedMs += 1000;
-    if (m_elapsedMs >= m_delayMs) {
-        m_elapsedMs = 0;
-        m_delayElapsed = true;
-        m_delayTimer.stop();
-        proceed(Next::AfterEntry);
+    // The wake-up after an early last tick counts no further second.
+    if (m_elapsedMs < m_delayMs)
+        m_elapsedMs += 1000;
+    if (m_elapsedMs < m_delayMs)
+        return;
+    // A coarse timer may tick a little early, so the ticks alone could end the wait short of the
+    // delay: it ends once the clock has seen the whole delay, with one more wake-up for the rest.
+    const qint64 leftMs = m_delayMs - (m_clockMs() - m_waitStartMs);
+    if (leftMs > 0) {
+        m_delayTimer.start(int(leftMs));
+        return;
     }
+    m_elapsedMs = 0;
+    m_delayElapsed = true;
+    m_delayTimer.stop();
+    proceed(Next::AfterEntry);
 }
 
 void BatchRun::afterEntry()
@@ -104,14 +119,17 @@ void BatchRun::abort()
     m_yieldTimer.stop();
 }
 
-void BatchRun::hold()
+int BatchRun::hold()
 {
+    if (!m_running)
+        return 0;
     ++m_holds;
+    return m_runNumber;
 }
 
-void BatchRun::release()
+void BatchRun::release(int runNumber)
 {
-    if (m_holds == 0 || --m_holds > 0)
+    if (!m_running || runNumber != m_runNumber || --m_holds > 0)
         return;
     const Next held = std::exchange(m_heldStep, Next::Nothing);
     if (held != Next::Nothing)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/launch/run_timings.h"
+
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -9,7 +11,7 @@ class LaunchListModel;
 
 // Opens every entry of the launch list, first to last, waiting the delay between two entries.
 // The run never blocks: it returns to the event loop between entries and while it waits, and
-// goes on from a timer.
+// goes on from a timer. Replacing the whole list ends the run as a cancel does.
 class BatchRun : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     // The delay in whole seconds as the window shows it now.
     using DelaySource = std::function<int()>;
 
-    BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, int tickMs,
+    BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, const RunTimings &timings,
              QObject *parent = nullptr);
 
     bool isRunning() const { return m_running; }
@@ -32,11 +34,6 @@ public:
     void cancel();
     // Ends the run without a word: its window is going away.
     void abort();
-
-    // While held (a modal command opened over the run), the run takes no next step; the delay
-    // goes on counting, and the run resumes when the last hold is released.
-    void hold();
-    void release();
 
     // The run state, as the window's fields.
     bool delayElapsed() const { return m_delayElapsed; }
@@ -52,7 +49,13 @@ signals:
     void finished(bool cancelled);
 
 private:
+    friend class RunHold;
     enum class Next { Nothing, OpenEntry, AfterEntry };
+
+    // Holds the run in progress and returns its number; holds nothing and returns 0 while idle.
+    int hold();
+    // Releases a hold on run number runNumber; a hold on a run that has ended since is void.
+    void release(int runNumber);
 
     void openEntry();
     void afterEntry();
@@ -62,10 +65,14 @@ private:
     LaunchListModel &m_list;
     Opener m_open;
     DelaySource m_delaySeconds;
+    int m_tickMs;
+    MonotonicClock m_clockMs;
+    qint64 m_waitStartMs = 0;
     QTimer m_delayTimer{this};
     QTimer m_yieldTimer{this};
 
     bool m_running = false;
+    int m_runNumber = 0;
     int m_position = 0;
     int m_lastPosition = -1;
     int m_holds = 0;
@@ -77,15 +84,18 @@ private:
     int m_elapsedMs = 0;
 };
 
-// Holds a run for as long as a modal command over it is open.
+// Holds the run that is in progress as a modal command opens, for as long as the command is open:
+// that run takes no next step while its delay goes on counting, and resumes when the last hold on
+// it is released. A run that starts under the command is not held by it and runs to its end.
 class RunHold
 {
 public:
-    explicit RunHold(BatchRun &run) : m_run(run) { m_run.hold(); }
-    ~RunHold() { m_run.release(); }
+    explicit RunHold(BatchRun &run) : m_run(run), m_heldRun(run.hold()) {}
+    ~RunHold() { m_run.release(m_heldRun); }
     RunHold(const RunHold &) = delete;
     RunHold &operator=(const RunHold &) = delete;
 
 private:
     BatchRun &m_run;
+    int m_heldRun;
 };

@@ -1,7 +1,6 @@
 #include "core/platform/data_folder.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 QString dataFolderBelow(const QString &base)
 {
@@ -11,12 +10,21 @@ QString dataFolderBelow(const QString &base)
     return folder + QStringLiteral("/Orvella/");
 }
 
+// The user's data folder by the XDG base directory rules: XDG_DATA_HOME when it is an absolute
+// path; unset, empty or relative (which the rules call invalid), $HOME/.local/share.
+static QString userDataHome()
+{
+    const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(configured))
+        return configured;
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
 QString locateDataFolder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString base = userDataHome();
     // The lookup stands in for one that creates the application-data folder when it is missing.
-    if (!base.isEmpty())
-        QDir().mkpath(base);
+    QDir().mkpath(base);
     const QString folder = dataFolderBelow(base);
     QDir().mkdir(folder);
     return folder;

@@ -2,6 +2,7 @@
 #include "support/file_helpers.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,8 @@ private slots:
     void createdWhenMissing();
     void existingFolderKeepsItsContents();
     void missingDataHomeIsCreatedFirst();
+    void unusableDataHomeFallsBackToHome_data();
+    void unusableDataHomeFallsBackToHome();
     void oneSeparatorAtTheEnd_data();
     void oneSeparatorAtTheEnd();
 
@@ -62,6 +65,41 @@ void TestDataFolder::missingDataHomeIsCreatedFirst()
     const QString path = locateDataFolder();
     QCOMPARE(path, home + "/Orvella/");
     QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestDataFolder::unusableDataHomeFallsBackToHome_data()
+{
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::newRow("unset") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("relative") << QByteArray("share/deeper");
+    QTest::newRow("relative to the current folder") << QByteArray("./share");
+    QTest::newRow("tilde, which nothing expands") << QByteArray("~/share");
+}
+
+// A relative XDG_DATA_HOME is invalid and ignored: the data lands in $HOME/.local/share, never
+// below the folder the program was started in.
+void TestDataFolder::unusableDataHomeFallsBackToHome()
+{
+    QFETCH(QByteArray, dataHome);
+    const auto restore = qScopeGuard([savedHome = qgetenv("HOME"), savedFolder = QDir::currentPath()] {
+        qputenv("HOME", savedHome);
+        QDir::setCurrent(savedFolder);
+    });
+    const QString home = m_dir->filePath("home");
+    const QString startFolder = m_dir->filePath("start");
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(startFolder));
+    qputenv("HOME", QFile::encodeName(home));
+    if (dataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome);
+    QVERIFY(QDir::setCurrent(startFolder));
+
+    const QString path = locateDataFolder();
+    QCOMPARE(path, home + "/.local/share/Orvella/");
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(QDir(startFolder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 void TestDataFolder::oneSeparatorAtTheEnd_data()

@@ -88,11 +88,7 @@ void MainWindow::connectControls()
     connect(m_howToAction, &QAction::triggered, this,
             [this] { m_services.opener.open(howToPageUrl(), this); });
 
-    connect(&m_run, &BatchRun::started, this, [this] {
-        m_startButton->hide();
-        setEditingEnabled(false);
-        m_cancelButton->show();
-    });
+    connect(&m_run, &BatchRun::started, this, &MainWindow::beginRun);
     connect(&m_run, &BatchRun::finished, this, &MainWindow::endRun);
 }
 
@@ -162,11 +158,23 @@ void MainWindow::setEditingEnabled(bool enabled)
         control->setEnabled(enabled);
 }
 
+void MainWindow::beginRun()
+{
+    m_startButton->hide();
+    setEditingEnabled(false);
+    m_cancelButton->show();
+    // The focus was on a control the run hides or disables, or on none: Cancel is what a key can press now.
+    m_cancelButton->setFocus();
+}
+
 void MainWindow::endRun(bool cancelled)
 {
+    const bool cancelHadFocus = m_cancelButton->hasFocus();
     m_startButton->show();
-    m_cancelButton->hide();
     setEditingEnabled(true);
+    if (cancelHadFocus)
+        m_startButton->setFocus();
+    m_cancelButton->hide();
     if (!cancelled && options().autoCloseValue() == 1)
         closeWithoutAsking();
 }

@@ -64,6 +64,7 @@ private:
     void cancelRun();
     void startAutomaticRun();
     void showDelay(int value);
+    void beginRun();
     void endRun(bool cancelled);
     int shownDelaySeconds() const;
     void popUp(QMenu *menu);

@@ -43,6 +43,10 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void runByKeyboardKeepsTheFocusOnItsButton_data();
+    void runByKeyboardKeepsTheFocusOnItsButton();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void deleteKeyRemovesWithAnyModifier_data();
     void deleteKeyRemovesWithAnyModifier();
     void rightPressOpensListMenuWithoutSelecting();
@@ -496,6 +500,55 @@ void TestMainWindow::addCommandsFromBothMenus()
     f.window->findChild<QAction *>(item)->trigger();
     QCOMPARE(f.dialogs.asked, QStringList{kind});
     QCOMPARE(f.window->launchList().entries(), QStringList{kind == "files" ? path : "/some/folder/"});
+}
+
+void TestMainWindow::runByKeyboardKeepsTheFocusOnItsButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+// The main button hides for the run and Cancel takes its place and the focus; when the run ends
+// the main button has the focus again, so the keyboard can start and cancel run after run.
+void TestMainWindow::runByKeyboardKeepsTheFocusOnItsButton()
+{
+    QFETCH(int, key);
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.fill({"A", "B"}, -1);
+    f.setDelay(5);
+    f.button("startButton")->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(f.window->run().isRunning());
+    QCOMPARE(QApplication::focusWidget(), f.button("cancelButton"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!f.window->run().isRunning());
+    QCOMPARE(QApplication::focusWidget(), f.button("startButton"));
+    QCOMPARE(f.opener.opened, QStringList{"A"});
+}
+
+void TestMainWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("Remove") << "removeButton" << QStringList{"B"};
+    QTest::newRow("Move Down") << "moveDownButton" << QStringList{"B", "A"};
+    QTest::newRow("Remove All") << "removeAllButton" << QStringList{};
+}
+
+void TestMainWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, entries);
+    MainWindowFixture f;
+    f.window->show();
+    f.fill({"A", "B"}, 0);
+    QTest::keyClick(f.button(qPrintable(button)), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f.window->launchList().entries(), entries);
 }
 
 void TestMainWindow::popUpsCannotOpenDuringRun()

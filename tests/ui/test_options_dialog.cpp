@@ -50,14 +50,17 @@ struct Fixture
         }};
 };
 
+// "ok" and "cancel" click the button, "enter on ok" and "enter on cancel" press Enter on it, "close"
+// uses the close box.
 void finishBy(OptionsDialog &dialog, const QString &how)
 {
-    if (how == "ok")
-        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
-    else if (how == "cancel")
-        QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
-    else
+    QPushButton *button = how.endsWith("ok") ? okButton(dialog) : cancelButton(dialog);
+    if (how == "close")
         QVERIFY(dialog.close());
+    else if (how.startsWith("enter"))
+        QTest::keyClick(button, Qt::Key_Return);
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace
@@ -126,10 +129,16 @@ void TestOptionsDialog::okStoresAndHides_data()
     QTest::addColumn<bool>("tickOpenList");
     QTest::addColumn<bool>("tickAutoClose");
     QTest::addColumn<QString>("expectedCall");
+    QTest::addColumn<QString>("how");
 
-    QTest::newRow("no change still stores") << false << false << "store 0 0";
-    QTest::newRow("both ticked") << true << true << "store 1 1";
-    QTest::newRow("only auto close") << false << true << "store 0 1";
+    QTest::newRow("no change still stores") << false << false << "store 0 0"
+                                            << "ok";
+    QTest::newRow("both ticked") << true << true << "store 1 1"
+                                 << "ok";
+    QTest::newRow("only auto close") << false << true << "store 0 1"
+                                     << "ok";
+    QTest::newRow("Enter on OK") << true << false << "store 1 0"
+                                 << "enter on ok";
 }
 
 void TestOptionsDialog::okStoresAndHides()
@@ -137,6 +146,7 @@ void TestOptionsDialog::okStoresAndHides()
     QFETCH(bool, tickOpenList);
     QFETCH(bool, tickAutoClose);
     QFETCH(QString, expectedCall);
+    QFETCH(QString, how);
 
     Fixture f;
     f.dialog.show();
@@ -144,7 +154,7 @@ void TestOptionsDialog::okStoresAndHides()
         QTest::mouseClick(autoRunBox(f.dialog), Qt::LeftButton);
     if (tickAutoClose)
         QTest::mouseClick(autoCloseBox(f.dialog), Qt::LeftButton);
-    QTest::mouseClick(okButton(f.dialog), Qt::LeftButton);
+    finishBy(f.dialog, how);
 
     QCOMPARE(f.calls, QStringList{expectedCall});
     QVERIFY(!f.dialog.isVisible());
@@ -157,6 +167,7 @@ void TestOptionsDialog::cancelAndCloseRestoreAndHide_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Enter on Cancel") << "enter on cancel";
     QTest::newRow("close box") << "close";
 }
 

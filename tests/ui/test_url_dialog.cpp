@@ -275,6 +275,7 @@ void TestUrlDialog::closingAddsNothing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Enter on Cancel") << "enter on cancel";
     QTest::newRow("close box") << "close";
 }
 
@@ -285,6 +286,8 @@ void TestUrlDialog::closingAddsNothing()
     QTest::keyClicks(addressEdit(f.dialog), "example.org");
     if (how == "cancel")
         QTest::mouseClick(cancelButton(f.dialog), Qt::LeftButton);
+    else if (how == "enter on cancel")
+        QTest::keyClick(cancelButton(f.dialog), Qt::Key_Return);
     else
         QVERIFY(f.dialog.close());
 

@@ -5,20 +5,17 @@
 #include "core/platform/entry_opener.h"
 #include "ui/app_icon.h"
 #include "ui/clickable_area.h"
-#include "ui/dialog_frame.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
 AboutDialog::AboutDialog(QWidget *owner, EntryOpener &opener)
-    : QDialog(owner), m_productLink(new ClickableArea(this)),
+    : FixedDialog(owner, 6000, 3825), m_productLink(new ClickableArea(this)),
       m_versionLabel(new QLabel(QStringLiteral("v1.1"), this)), m_opener(opener), m_picture(aboutPicture())
 {
     setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QStringLiteral("About..."));
-    setFixedDialogFrame(this, 6000, 3825);
 
     m_productLink->setObjectName(QStringLiteral("productLink"));
     m_productLink->setGeometry(twipsRect(4680, 120, 1335, 255));
@@ -51,14 +48,4 @@ void AboutDialog::showEvent(QShowEvent *event)
     frame.moveCenter(target->availableGeometry().center());
     move(frame.topLeft());
     QDialog::showEvent(event);
-}
-
-void AboutDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Escape would close the box, which only its close box and system menu may do.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/fixed_dialog.h"
+
 #include <QPixmap>
 
 class ClickableArea;
@@ -10,7 +11,7 @@ class QLabel;
 // The about box: the about picture with the version text, and the maker's web address in the
 // picture opening the product page. Built afresh for every showing; the caller runs exec().
 // It closes only by its close box or system menu.
-class AboutDialog : public QDialog
+class AboutDialog : public FixedDialog
 {
     Q_OBJECT
 
@@ -20,7 +21,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     ClickableArea *m_productLink;

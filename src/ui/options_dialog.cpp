@@ -2,10 +2,8 @@
 
 #include "core/layout/twips.h"
 #include "ui/command_button.h"
-#include "ui/dialog_frame.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 
@@ -18,7 +16,7 @@ static void fitCaption(QCheckBox *box, int clientWidth)
 
 OptionsDialog::OptionsDialog(QWidget *owner, std::function<void()> storeOptions,
                              std::function<void()> restoreOptions)
-    : QDialog(owner),
+    : FixedDialog(owner, 4785, 2640),
       m_autoRunBox(new QCheckBox(QStringLiteral("Auto Open the List upon Application is loaded"), this)),
       m_autoCloseBox(new QCheckBox(QStringLiteral("Auto Close Application after the Operation"), this)),
       m_okButton(commandButton(this, "okButton", QStringLiteral("OK"), QStringLiteral("OK"))),
@@ -27,7 +25,6 @@ OptionsDialog::OptionsDialog(QWidget *owner, std::function<void()> storeOptions,
 {
     setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
-    setFixedDialogFrame(this, 4785, 2640);
 
     m_autoRunBox->setObjectName(QStringLiteral("autoRunBox"));
     m_autoRunBox->setGeometry(twipsRect(360, 360, 4095, 495));
@@ -78,14 +75,4 @@ void OptionsDialog::reject()
     // Only the two boxes go back to their stored state; the list, delay and list file stay as they are.
     m_restoreOptions();
     QDialog::reject();
-}
-
-void OptionsDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Only OK, Cancel and the close box end the dialog; Escape does not.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

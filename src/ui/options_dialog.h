@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/fixed_dialog.h"
+
 #include <functional>
 
 class QCheckBox;
@@ -9,7 +10,7 @@ class QPushButton;
 // The two options live only in this dialog's check boxes: a ticked box is the option in force,
 // confirmed by OK or not. The dialog is hidden between showings, never destroyed, so the caller
 // can exec() the same window again and again.
-class OptionsDialog : public QDialog
+class OptionsDialog : public FixedDialog
 {
     Q_OBJECT
 
@@ -28,9 +29,6 @@ public slots:
     void accept() override;
     // Cancel and the close box: puts both boxes back from the settings, then hides.
     void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QCheckBox *m_autoRunBox;

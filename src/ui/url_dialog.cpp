@@ -5,7 +5,6 @@
 #include "core/layout/twips.h"
 #include "core/platform/message_box.h"
 #include "ui/command_button.h"
-#include "ui/dialog_frame.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -31,14 +30,13 @@ QString withoutSpacesAround(const QString &text)
 } // namespace
 
 UrlDialog::UrlDialog(QWidget *owner, MessageBox &messages, std::function<void(const QString &)> appendEntry)
-    : QDialog(owner), m_schemeBox(new QComboBox(this)), m_addressEdit(new QLineEdit(this)),
+    : FixedDialog(owner, 9285, 1380), m_schemeBox(new QComboBox(this)), m_addressEdit(new QLineEdit(this)),
       m_okButton(commandButton(this, "okButton", QStringLiteral("OK"), QStringLiteral("OK"))),
       m_cancelButton(commandButton(this, "cancelButton", QStringLiteral("Cancel"), QStringLiteral("Cancel"))),
       m_messages(messages), m_appendEntry(std::move(appendEntry))
 {
     setObjectName(QStringLiteral("UrlDialog"));
     setWindowTitle(QStringLiteral("URL"));
-    setFixedDialogFrame(this, 9285, 1380);
 
     m_schemeBox->setObjectName(QStringLiteral("schemeBox"));
     m_schemeBox->setGeometry(twipsRect(240, 270, 1095, 315));
@@ -103,14 +101,4 @@ bool UrlDialog::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void UrlDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Only OK, Cancel and the close box end the dialog; Escape does not.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

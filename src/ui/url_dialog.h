@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/fixed_dialog.h"
+
 #include <functional>
 
 class MessageBox;
@@ -10,7 +11,7 @@ class QPushButton;
 
 // Asks for one web address: a scheme picked or typed in the scheme box, followed by the address.
 // Built afresh for every showing; the caller runs exec().
-class UrlDialog : public QDialog
+class UrlDialog : public FixedDialog
 {
     Q_OBJECT
 
@@ -26,7 +27,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QComboBox *m_schemeBox;

@@ -13,6 +13,10 @@ LaunchListView::LaunchListView(LaunchListModel &list, QWidget *parent) : QListVi
     // Rows of one height make a list of 32,767 entries lay out several times faster.
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A horizontal scroll bar would cover part of the last row; an entry wider than the list shows
+    // its start and its end, which tell paths apart best.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideMiddle);
     connect(&list, &LaunchListModel::currentIndexChanged, this, &LaunchListView::showCurrent);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &LaunchListView::takeSelection);
 }

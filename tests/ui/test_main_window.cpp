@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -277,19 +278,23 @@ void TestMainWindow::controlsFollowTheWindowSize()
 void TestMainWindow::listShowsWholeRows_data()
 {
     QTest::addColumn<int>("extraHeight");
-    QTest::newRow("minimum size") << 0;
-    QTest::newRow("a pixel higher") << 1;
-    QTest::newRow("5 pixels higher") << 5;
-    QTest::newRow("13 pixels higher") << 13;
-    QTest::newRow("90 pixels higher") << 90;
+    QTest::addColumn<QString>("entry");
+    const QString entry = "entry";
+    QTest::newRow("minimum size") << 0 << entry;
+    QTest::newRow("a pixel higher") << 1 << entry;
+    QTest::newRow("5 pixels higher") << 5 << entry;
+    QTest::newRow("13 pixels higher") << 13 << entry;
+    QTest::newRow("90 pixels higher") << 90 << entry;
+    QTest::newRow("entries wider than the list") << 5 << "/home/user/" + QString(300, u'x') + "/end.txt";
 }
 
 // No row shows cut at the list's bottom, and the edit buttons lie 160 twips (11 pixels) below it.
 void TestMainWindow::listShowsWholeRows()
 {
     QFETCH(int, extraHeight);
+    QFETCH(QString, entry);
     MainWindowFixture f;
-    f.fill(QStringList(100, "entry"), -1);
+    f.fill(QStringList(100, entry), -1);
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     const QSize minimum = f.window->centralWidget()->size();
@@ -301,6 +306,7 @@ void TestMainWindow::listShowsWholeRows()
     QVERIFY(row > 0);
     QCOMPARE(list->viewport()->height() % row, 0);
     QCOMPARE(list->height(), list->viewport()->height() + 2 * list->frameWidth());
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
     QCOMPARE(f.button("addButton")->y(), list->geometry().bottom() + 1 + 11);
 }
 

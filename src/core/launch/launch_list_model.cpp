@@ -13,7 +13,10 @@ QVariant LaunchListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count())
         return {};
-    return m_entries.at(index.row()).left(kMaxShownLength);
+    const QString &entry = m_entries.at(index.row());
+    if (entry.size() <= kMaxShownLength)
+        return entry;
+    return entry.first(kMaxShownLength / 2) + entry.last(kMaxShownLength / 2);
 }
 
 void LaunchListModel::setCurrentIndex(int position)

@@ -16,7 +16,7 @@ public:
     static constexpr int kMaxEntries = 32767;
     // The most characters of an entry the list shows: laying out a far longer line, as a list file
     // of one huge line gives, would freeze the window for seconds at every paint. No screen is
-    // this wide, so the view elides the shown part as it would the whole entry.
+    // this wide: a longer entry shows its start and its end, which the view elides in the middle.
     static constexpr int kMaxShownLength = 4096;
 
     explicit LaunchListModel(QObject *parent = nullptr);

@@ -159,7 +159,9 @@ void TestLaunchListModel::shownTextIsCappedButEntryIsWhole_data()
     QTest::newRow("short") << "/files/a.txt"
                            << "/files/a.txt";
     QTest::newRow("at the cap") << atCap << atCap;
-    QTest::newRow("one huge line") << atCap + QString(1'000'000, u'b') << atCap;
+    QTest::newRow("one huge line, its start and its end")
+        << atCap + QString(1'000'000, u'b') + "/end.txt"
+        << atCap.first(cap / 2) + QString(cap / 2 - 8, u'b') + "/end.txt";
 }
 
 // A list file of one huge line must not make every paint lay out the whole line, but the run

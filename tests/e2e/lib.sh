@@ -1,7 +1,7 @@
 # Shared steps of the end-to-end tests: a private X server, fresh folders for the application, the
 # real binary started in them, and waits that poll with a deadline instead of sleeping blindly.
 # Sourced by each test, which hands its own arguments (the binary's path and the path of the
-# helper that waits until the input is free) to e2e_setup.
+# x11_tool helper) to e2e_setup.
 
 set -euo pipefail
 
@@ -67,14 +67,14 @@ e2e_keep_inputs() {
     echo "# the failed case's input files, data folder and log are kept in $kept" >&2
 }
 
-# Takes the binary's path and that of the helper that waits until the input is free. Creates
+# Takes the binary's path and that of the x11_tool helper. Creates
 # $WORK with the folders the application's environment points at, and starts Xvfb on a display
 # number the server picks itself, so tests running side by side never share a server.
 e2e_setup() {
     ORVELLA=$1
-    WAIT_INPUT_FREE=${2:-}
+    X11_TOOL=${2:-}
     [ -x "${ORVELLA:-}" ] || fail "the orvella binary is not at '${ORVELLA:-}'"
-    [ -x "$WAIT_INPUT_FREE" ] || fail "the helper that waits for free input is not at '$WAIT_INPUT_FREE'"
+    [ -x "$X11_TOOL" ] || fail "the x11_tool helper is not at '$X11_TOOL'"
     local tool
     for tool in Xvfb xdotool; do
         command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup"
@@ -209,7 +209,13 @@ e2e_window_shown() {
 # completer lets go of them only a moment after its dialog is unmapped, and a click or key sent
 # before that is lost; so does a menu whose item has been chosen.
 e2e_wait_input_free() {
-    "$WAIT_INPUT_FREE" 10 || fail_showing_app "the pointer or the keyboard stayed grabbed"
+    "$X11_TOOL" wait-input-free 10 || fail_showing_app "the pointer or the keyboard stayed grabbed"
+}
+
+# Closes window $1 by its close box, as a window manager would (Alt+F4 and the system menu's Close
+# come the same way).
+e2e_close_box() {
+    "$X11_TOOL" close "$1"
 }
 
 # Waits until window $1 is no longer visible and the input it may have grabbed is free again.

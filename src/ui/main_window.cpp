@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>

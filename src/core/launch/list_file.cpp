@@ -14,13 +14,25 @@
 
 namespace {
 
-// The entry a line gives; empty when it gives none.
-QString entryOfLine(QString text)
+// The entry a line's text gives; empty when it gives none.
+QString entryOfText(QString text)
 {
     // A NUL cannot be part of a path or an address; dropping it keeps the rest of the line.
     text.remove(QChar(0));
     const auto firstKept = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != u' '; });
     return text.sliced(firstKept - text.cbegin());
+}
+
+// The entry the reader's current line gives. In 8-bit text blanks are single bytes, dropped before
+// the line is decoded, so a full list's lines are each converted once.
+QString entryOfLine(const TextLineReader &lines)
+{
+    QByteArrayView bytes = lines.bytes();
+    if (lines.encoding() != TextEncoding::PerLine || bytes.contains('\0'))
+        return entryOfText(lines.text());
+    while (!bytes.isEmpty() && bytes.front() == ' ')
+        bytes = bytes.sliced(1);
+    return decodeLine(bytes, TextEncoding::PerLine);
 }
 
 ListFileContents readEntries(QIODevice &device)
@@ -42,7 +54,7 @@ ListFileContents readEntries(QIODevice &device)
             contents.error = QStringLiteral("the file cannot be read (%1)").arg(lines.errorString());
             return contents;
         }
-        QString entry = entryOfLine(lines.text());
+        QString entry = entryOfLine(lines);
         if (entry.isEmpty())
             continue;
         if (contents.entries.size() == LaunchListModel::kMaxEntries) {

@@ -61,11 +61,11 @@ QString decodeLine(QByteArrayView line, TextEncoding encoding)
     case TextEncoding::PerLine:
         break;
     }
-    if (!line.isValidUtf8())
-        return decodeWindows1252(line);
+    // One pass over valid UTF-8, the common case; a line the decoder finds fault with is read again.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return utf8.decode(line);
+    QString text = utf8.decode(line);
+    return utf8.hasError() ? decodeWindows1252(line) : text;
 }
 
 QString decodeWindows1252(QByteArrayView bytes)

@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     fuzzCheck(contents.entries.size() == std::min<qsizetype>(lines, LaunchListModel::kMaxEntries),
               "one entry for each line with text, up to what a list holds");
-    fuzzCheck(contents.truncated == (lines > LaunchListModel::kMaxEntries),
+    fuzzCheck((contents.outcome == ListFileContents::Outcome::TooManyEntries) ==
+                  (lines > LaunchListModel::kMaxEntries),
               "only a list too long is cut short");
     bytes.removeIf([](char c) { return c == '\0'; });
     text.units.removeIf([](char16_t unit) { return unit == 0; });
@@ -112,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString error;
     fuzzCheck(writeListFile(path, contents.entries, &error), "the entries read can be written");
     const ListFileContents again = readListFile(path);
-    fuzzCheck(again.opened, "the written file opens");
+    fuzzCheck(again.outcome == ListFileContents::Outcome::Whole, "the written file reads whole");
     fuzzCheck(again.entries == contents.entries, "written entries read back the same");
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/launch/add_entries.h"
 #include "core/launch/append_entries.h"
 #include "core/platform/entry_opener.h"
+#include "core/platform/instance_lock.h"
 #include "core/platform/message_box.h"
 #include "core/settings/stored_settings.h"
 #include "ui/about_dialog.h"
@@ -20,12 +21,12 @@
 #include <QPushButton>
 
 MainWindow::MainWindow(AppState &state, MainWindowServices services, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_services(services),
+    : QMainWindow(parent), m_state(state), m_services(services), m_messages(services.messages),
       m_run(
           m_list, [this](const QString &entry) { m_services.opener.open(entry, this); },
           [this] { return shownDelaySeconds(); }, services.timings, this),
-      m_settings(state), m_files(state, m_list, m_settings, services.messages,
-                                 [this](const QString &title) { setWindowTitle(title); })
+      m_settings(state),
+      m_files(state, m_list, m_settings, m_messages, [this](const QString &title) { setWindowTitle(title); })
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Tavrin Orvella"));
@@ -58,7 +59,7 @@ void MainWindow::connectControls()
     connect(&m_autoRunTimer, &QTimer::timeout, this, &MainWindow::startAutomaticRun);
     connect(m_delayStepper, &UpDownControl::valueChanged, this, &MainWindow::showDelay);
     connect(m_exitAction, &QAction::triggered, this, &MainWindow::exitApplication);
-    connect(&m_exitTimer, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
+    connect(&m_exitTimer, &QTimer::timeout, qApp, [this] { QCoreApplication::exit(exitStatus()); });
     connect(m_addFilesAction, &QAction::triggered, this, &MainWindow::addFiles);
     connect(m_listAddFilesAction, &QAction::triggered, this, &MainWindow::addFiles);
     connect(m_addFolderAction, &QAction::triggered, this, &MainWindow::addFolder);
@@ -102,33 +103,44 @@ OptionsDialog &MainWindow::options()
 void MainWindow::storeOptions()
 {
     using namespace StoredSettings;
-    storeSetting(kOptionsSection, kOpenListKey, QString::number(options().autoRunValue()));
-    storeSetting(kOptionsSection, kAutoCloseKey, QString::number(options().autoCloseValue()));
+    QString error;
+    // Both keys are written even when the first fails; one message tells of either.
+    const bool openListStored =
+        storeSetting(kOptionsSection, kOpenListKey, QString::number(options().autoRunValue()), &error);
+    const bool autoCloseStored =
+        storeSetting(kOptionsSection, kAutoCloseKey, QString::number(options().autoCloseValue()), &error);
+    if ((!openListStored || !autoCloseStored) && !m_settings.isHeldBack())
+        messages().show(this,
+                        QStringLiteral("The options could not be stored, so they hold only until Orvella "
+                                       "closes: %1.")
+                            .arg(error));
 }
 
 void MainWindow::restoreOptions()
 {
     using namespace StoredSettings;
-    options().setAutoRunValue(optionFromText(m_settings.value(kOptionsSection, kOpenListKey)));
-    options().setAutoCloseValue(optionFromText(m_settings.value(kOptionsSection, kAutoCloseKey)));
+    // Values a file that cannot be read may not hold start nothing by themselves.
+    const bool readable = m_settings.checkReadable(nullptr);
+    options().setAutoRunValue(readable ? optionFromText(m_settings.value(kOptionsSection, kOpenListKey)) : 0);
+    options().setAutoCloseValue(readable ? optionFromText(m_settings.value(kOptionsSection, kAutoCloseKey))
+                                         : 0);
 }
 
 void MainWindow::showUrlDialog()
 {
-    UrlDialog dialog(this, m_services.messages, [this](const QString &entry) {
-        appendEntries(m_list, {entry}, m_services.messages, this);
-    });
+    UrlDialog dialog(this, messages(),
+                     [this](const QString &entry) { appendEntries(m_list, {entry}, messages(), this); });
     dialog.exec();
 }
 
 void MainWindow::addFiles()
 {
-    addChosenFiles(this, m_services.dialogs, m_list, m_services.messages);
+    addChosenFiles(this, m_services.dialogs, m_list, messages());
 }
 
 void MainWindow::addFolder()
 {
-    addChosenFolder(this, m_services.dialogs, m_list, m_services.messages);
+    addChosenFolder(this, m_services.dialogs, m_list, messages());
 }
 
 void MainWindow::popUp(QMenu *menu)
@@ -142,7 +154,7 @@ void MainWindow::startRun()
     if (m_run.isRunning())
         return;
     if (m_list.isEmpty()) {
-        m_services.messages.show(this, QStringLiteral("Please add File / Folder / URL before you proceed!"));
+        messages().show(this, QStringLiteral("Please add File / Folder / URL before you proceed!"));
         return;
     }
     m_run.start();
@@ -175,7 +187,7 @@ void MainWindow::endRun(bool cancelled)
         m_startButton->setFocus();
     m_cancelButton->hide();
     if (!cancelled && options().autoCloseValue() == 1)
-        closeWithoutAsking();
+        requestClose(CloseReason::RunEnded);
 }
 
 void MainWindow::cancelRun()

@@ -3,14 +3,18 @@
 #include "core/launch/batch_run.h"
 #include "core/launch/launch_list_model.h"
 #include "core/launch/list_file_commands.h"
+#include "core/platform/message_channel.h"
 #include "core/settings/app_state.h"
 #include "core/settings/settings_file.h"
+#include "ui/close_reason.h"
 #include "ui/main_window_services.h"
 
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
+class InstanceLock;
 class LaunchListView;
 class QAction;
 class QLabel;
@@ -34,18 +38,33 @@ public:
     // The holder of the two options, created hidden with both boxes clear on first use.
     OptionsDialog &options();
 
+    // Where the window is in its life.
+    enum class Phase {
+        Created,  // built, not loaded
+        Starting, // loading the settings and the list
+        Open,     // shown and in use
+        Closing,  // the closing sequence runs, and may be waiting on a question
+        Ending,   // closed; the process ends when the exit timer runs out
+    };
+    Phase phase() const { return m_phase; }
+
     // Start-up: the data folder, the settings and the list, and the automatic run when it is set.
-    void load();
+    // False when the window must not show: another Orvella uses the data folder, or a close was
+    // asked for while starting. Nothing is written then.
+    bool load();
     void loadSettings();
-    bool storeSetting(const QString &section, const QString &key, const QString &value);
+    bool storeSetting(const QString &section, const QString &key, const QString &value,
+                      QString *error = nullptr);
 
     void startRun();
     void setEditingEnabled(bool enabled);
-    // File > Exit: the user's own command, so unsaved changes may be asked about.
+    // File > Exit.
     void exitApplication();
-    // Closes with nobody to ask: after a run, or at a termination signal. Open dialogs and menus
-    // are cancelled first, and the closing goes on whatever a question on the screen was answered.
-    void closeWithoutAsking();
+    // Closes the window for the reason given. A run's end and a close with nobody there cancel open
+    // menus and dialogs first; a close with nobody there never waits on a question or a message.
+    void requestClose(CloseReason reason);
+    // The process's exit status: not 0 when something could not be done with nobody there to tell.
+    int exitStatus() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -68,19 +87,29 @@ private:
     void endRun(bool cancelled);
     int shownDelaySeconds() const;
     void popUp(QMenu *menu);
-    void scheduleExit();
+    // Takes the data folder for this window; false, after telling the user, when another has it.
+    bool takeDataFolder();
+    void dismissOpenWindows();
+    // The closing sequence: the list in use, then the delay. False when the user chose to stay.
+    bool runClosingSequence();
+    void storeDelay();
+    MessageBox &messages() { return m_messages; }
 
     AppState &m_state;
     MainWindowServices m_services;
+    MessageChannel m_messages;
     LaunchListModel m_list;
     BatchRun m_run;
     SettingsFile m_settings;
     ListFileCommands m_files;
     QTimer m_exitTimer{this};
-    bool m_loaded = false;
-    bool m_closing = false;
-    bool m_exitCommand = false;
-    bool m_closingUnattended = false;
+    Phase m_phase = Phase::Created;
+    // The reason of the close asked for by requestClose, until its close event takes it.
+    std::optional<CloseReason> m_requestedReason;
+    // The reason of the close in progress; a signal during a question makes it unattended.
+    CloseReason m_closeReason = CloseReason::User;
+    bool m_closeAskedWhileStarting = false;
+    std::unique_ptr<InstanceLock> m_instanceLock;
     std::unique_ptr<OptionsDialog> m_options;
 
     QLabel *m_entriesLabel = nullptr;

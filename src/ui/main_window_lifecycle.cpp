@@ -2,6 +2,7 @@
 
 #include "core/launch/window_title.h"
 #include "core/platform/data_folder.h"
+#include "core/platform/instance_lock.h"
 #include "core/settings/stored_settings.h"
 #include "ui/options_dialog.h"
 #include "ui/up_down_control.h"
@@ -9,22 +10,52 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 
 using namespace StoredSettings;
 
-void MainWindow::load()
+bool MainWindow::load()
 {
+    if (m_closeAskedWhileStarting)
+        return false;
+    m_phase = Phase::Starting;
     m_state.dataPath = locateDataFolder();
+    if (!takeDataFolder())
+        return false;
     loadSettings();
-    m_loaded = true;
+    // A signal while a start-up message showed: nothing has changed yet, so nothing is written.
+    if (m_closeAskedWhileStarting)
+        return false;
+    m_phase = Phase::Open;
     if (options().autoRunValue() == 1)
         m_autoRunTimer.start();
+    return true;
+}
+
+bool MainWindow::takeDataFolder()
+{
+    m_instanceLock = std::make_unique<InstanceLock>(m_state.dataPath);
+    if (m_instanceLock->take() != InstanceLock::Outcome::HeldElsewhere)
+        return true;
+    messages().show(this,
+                    QStringLiteral("Orvella is already running with the data folder \"%1\". Only one "
+                                   "Orvella at a time can use it, or each would overwrite the list and "
+                                   "the settings of the other, so this one ends without changing anything.")
+                        .arg(QDir::toNativeSeparators(m_state.dataPath)));
+    return false;
 }
 
 void MainWindow::loadSettings()
 {
+    QString unreadable;
+    if (!m_settings.checkReadable(&unreadable))
+        messages().show(this,
+                        QStringLiteral("The settings file \"%1\" cannot be read: %2.\n\nOrvella starts "
+                                       "without it: the list does not run by itself, Orvella does not "
+                                       "close by itself after a run, the delay is 0 and the default list "
+                                       "is in use. The file is left as it is.")
+                            .arg(QDir::toNativeSeparators(m_settings.path()), unreadable));
     restoreOptions();
     m_delayStepper->setValue(delayFromText(m_settings.value(kDelaySection, kDelayKey)));
     m_delayDisplay->setText(QString::number(m_delayStepper->value()));
@@ -38,57 +69,122 @@ void MainWindow::loadSettings()
     }
 }
 
-bool MainWindow::storeSetting(const QString &section, const QString &key, const QString &value)
+bool MainWindow::storeSetting(const QString &section, const QString &key, const QString &value,
+                              QString *error)
 {
-    return m_settings.setValue(section, key, value);
+    return m_settings.setValue(section, key, value, error);
 }
 
 void MainWindow::exitApplication()
 {
-    const QScopedValueRollback exitCommand(m_exitCommand, true);
+    requestClose(CloseReason::User);
+}
+
+void MainWindow::requestClose(CloseReason reason)
+{
+    if (!isAttended(reason))
+        m_messages.stopWaiting();
+    if (reason != CloseReason::User)
+        dismissOpenWindows();
+    switch (m_phase) {
+    case Phase::Created:
+        // Not loaded: there is nothing to save, and a later load does not start.
+        m_closeAskedWhileStarting = true;
+        break;
+    case Phase::Starting:
+        m_closeAskedWhileStarting = true;
+        return;
+    case Phase::Closing:
+        // The close in progress waits on a question or a message, which has just been dismissed.
+        if (!isAttended(reason))
+            m_closeReason = reason;
+        return;
+    case Phase::Ending:
+        return;
+    case Phase::Open:
+        break;
+    }
+    m_requestedReason = reason;
     close();
 }
 
-void MainWindow::closeWithoutAsking()
+void MainWindow::dismissOpenWindows()
 {
-    m_closingUnattended = true;
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
             dialog->reject();
     }
-    close();
+}
+
+int MainWindow::exitStatus() const
+{
+    return m_messages.reportedFailure() ? 1 : 0;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The close box and Alt+F4 come from the window system; a close that the program did not ask
+    // for itself comes from the desktop session.
+    const CloseReason reason = std::exchange(m_requestedReason, std::nullopt)
+                                   .value_or(event->spontaneous() ? CloseReason::User : CloseReason::Session);
+    switch (m_phase) {
+    case Phase::Created:
+        m_run.abort();
+        event->accept();
+        return;
+    case Phase::Ending:
+        event->accept();
+        return;
+    case Phase::Starting:
+    case Phase::Closing:
+        requestClose(reason);
+        event->ignore();
+        return;
+    case Phase::Open:
+        break;
+    }
+    m_phase = Phase::Closing;
+    m_closeReason = reason;
+    if (!isAttended(reason))
+        m_messages.stopWaiting();
     // A question over a run holds it; when the window closes, the run ends with it before the
     // hold is released, so nothing more is opened.
     RunHold hold(m_run);
     m_autoRunTimer.stop();
-    // A second close request while the first is still saving must not save again.
-    if (m_loaded && !m_closing) {
-        storeSetting(kDelaySection, kDelayKey, QString::number(m_delayStepper->value()));
-        // The close box and Alt+F4 come from the window system; every other close but File > Exit
-        // is the program's own (a run's end, the desktop session ending, a signal).
-        const bool userCloses = (event->spontaneous() || m_exitCommand) && !m_closingUnattended;
-        const bool mayClose = m_files.mayDropList(userCloses ? ListFileCommands::DropReason::UserCloses
-                                                             : ListFileCommands::DropReason::ClosesUnattended,
-                                                  this);
-        // A close without asking that came while a question was open overrides its answer.
-        if (!mayClose && !m_closingUnattended) {
-            event->ignore();
-            return;
-        }
-        m_closing = true;
-        scheduleExit();
+    bool closes = runClosingSequence();
+    // A signal came while the user was asked: the close goes on without asking.
+    if (!closes && !isAttended(m_closeReason))
+        closes = runClosingSequence();
+    if (!closes) {
+        m_phase = Phase::Open;
+        event->ignore();
+        return;
     }
+    m_phase = Phase::Ending;
     m_run.abort();
+    m_exitTimer.start();
     event->accept();
 }
 
-void MainWindow::scheduleExit()
+bool MainWindow::runClosingSequence()
 {
-    m_exitTimer.start();
+    const bool attended = isAttended(m_closeReason);
+    if (!m_files.mayDropList(attended ? ListFileCommands::DropReason::UserCloses
+                                      : ListFileCommands::DropReason::ClosesUnattended,
+                             this))
+        return false;
+    storeDelay();
+    return true;
+}
+
+void MainWindow::storeDelay()
+{
+    QString error;
+    if (!storeSetting(kDelaySection, kDelayKey, QString::number(m_delayStepper->value()), &error) &&
+        !m_settings.isHeldBack())
+        messages().show(this, QStringLiteral("The delay could not be stored, so the next start uses the one "
+                                             "stored before: %1.")
+                                  .arg(error));
 }

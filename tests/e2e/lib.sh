@@ -228,16 +228,18 @@ e2e_wait_window_closed() {
     e2e_wait_input_free
 }
 
-# Waits for the application to end by itself and checks that it ended cleanly.
+# Waits up to $1 seconds (15 by default) for the application to end by itself and checks that it
+# ended with status $2 (0 by default).
 e2e_wait_app_exit() {
-    local deadline=$((SECONDS + ${1:-15})) status=0
+    local deadline=$((SECONDS + ${1:-15})) expected=${2:-0} status=0
     while kill -0 "$APP_PID" 2>/dev/null; do
         [ "$SECONDS" -lt "$deadline" ] || fail_showing_app "the application did not end by itself"
         sleep 0.05
     done
     wait "$APP_PID" || status=$?
     APP_PID=
-    [ "$status" -eq 0 ] || fail "the application ended with status $status: $(cat "$WORK/app.log")"
+    [ "$status" -eq "$expected" ] ||
+        fail "the application ended with status $status instead of $expected: $(cat "$WORK/app.log")"
 }
 
 e2e_expect_running() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # kill, the SIGTERM of a logout, Ctrl+C in the terminal and SIGHUP close the application as File >
 # Exit does, without a question: the default list and the delay are stored and the process ends
-# with status 0, even when a dialog or a question is open at that moment.
+# with status 0, even when a dialog or a question is open at that moment; what it could not keep
+# goes to standard error, and the status is 1 then.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
@@ -49,7 +50,8 @@ sigint_with_the_url_dialog_open() {
 }
 
 # SIGHUP while File > Exit asks about a changed named list: the question goes unanswered and the
-# application still ends; the named list is written only by Save, so its file is as it was.
+# application still ends; the named list is written only by Save, so its file is as it was, and
+# the lost changes are told on standard error and by the exit status.
 sighup_over_the_changes_question() {
     local list=$WORK/files/mine.orvl main
     write_crlf "$list" 'https://example.org/saved'
@@ -60,7 +62,8 @@ sighup_over_the_changes_question() {
     e2e_wait_window Orvella 10 >/dev/null
     e2e_expect_running
     kill -HUP "$APP_PID"
-    e2e_wait_app_exit
+    e2e_wait_app_exit 15 1
+    grep -qF "$list" "$WORK/app.log" || fail "the lost changes were not told: $(cat "$WORK/app.log")"
     expect_crlf_file "$list" 'https://example.org/saved'
     expect_settings_stored "$list"
     [ ! -e "$DATA_DIR/Untitled.orvl" ] || fail "the default list was written although a named list was in use"

@@ -24,8 +24,8 @@ private slots:
     void optionsCancelOrCloseRestoresOnlyTheBoxes();
     void aboutBoxAndHowToPageHandTheRightAddresses();
     void pastedLineBreakCostsNothing();
-    void closeWithoutAskingCancelsWhatIsOpen_data();
-    void closeWithoutAskingCancelsWhatIsOpen();
+    void signalCancelsWhatIsOpen_data();
+    void signalCancelsWhatIsOpen();
     void openSettlesTheListBeforeItsDialog();
     void dialogHoldsTheRunInProgress_data();
     void dialogHoldsTheRunInProgress();
@@ -211,7 +211,7 @@ void TestMainWindowDialogs::pastedLineBreakCostsNothing()
     QCOMPARE(f.read("Untitled.orvl"), QByteArray("https://example.com/page\r\n"));
 }
 
-void TestMainWindowDialogs::closeWithoutAskingCancelsWhatIsOpen_data()
+void TestMainWindowDialogs::signalCancelsWhatIsOpen_data()
 {
     QTest::addColumn<QString>("opener"); // the action or button that opens it
     QTest::newRow("URL dialog") << "addUrlAction";
@@ -222,7 +222,7 @@ void TestMainWindowDialogs::closeWithoutAskingCancelsWhatIsOpen_data()
 
 // A termination signal may come while a dialog or a menu is open: it is cancelled, so its command
 // goes no further, and the window closes with the list as it was.
-void TestMainWindowDialogs::closeWithoutAskingCancelsWhatIsOpen()
+void TestMainWindowDialogs::signalCancelsWhatIsOpen()
 {
     QFETCH(QString, opener);
     MainWindowFixture f;
@@ -239,7 +239,7 @@ void TestMainWindowDialogs::closeWithoutAskingCancelsWhatIsOpen()
             return;
         if (QLineEdit *address = addressEdit(*open))
             address->setText("example.org/typed");
-        f.window->closeWithoutAsking();
+        f.window->requestClose(CloseReason::Signal);
         closedWhileOpen = !open->isVisible();
     });
 
@@ -255,8 +255,8 @@ void TestMainWindowDialogs::closeWithoutAskingCancelsWhatIsOpen()
     QCOMPARE(f.window->launchList().entries(), QStringList{"/kept"});
     QCOMPARE(f.read("Untitled.orvl"), QByteArray("/kept\r\n"));
     QCOMPARE(f.read("settings.ini"),
-             QByteArray("[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n[Delay]\r\nupdownDelay=0\r\n"
-                        "[CurrentFile]\r\nFile=Untitled\r\n"));
+             QByteArray("[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n[CurrentFile]\r\nFile=Untitled\r\n"
+                        "[Delay]\r\nupdownDelay=0\r\n"));
     QVERIFY(f.messages.asked.isEmpty());
 }
 

@@ -1,5 +1,8 @@
+#include "support/dialog_controls.h"
+#include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
 #include "support/modal_driver.h"
+#include "support/unprivileged_user.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
 #include "ui/platform/widget_message_box.h"
@@ -12,6 +15,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 class TestStartupShutdown : public QObject
 {
@@ -34,7 +38,16 @@ private slots:
     void noQuestionAtClose();
     void failedDefaultListWriteAtExitOffersToStay_data();
     void failedDefaultListWriteAtExitOffersToStay();
-    void closeWithoutAskingOverridesAnOpenQuestion();
+    void signalOverridesAnOpenQuestion();
+    void unreadableSettingsStartNothingByThemselves_data();
+    void unreadableSettingsStartNothingByThemselves();
+    void signalDuringAStartUpMessageEndsWithoutWriting();
+    void signalWithAnUnwritableDataFolderWaitsOnNothing();
+    void endOfARunAsksAboutChangesToANamedList_data();
+    void endOfARunAsksAboutChangesToANamedList();
+    void secondWindowOnTheDataFolderWritesNothing();
+    void settingsWritesAreToldWhenSomethingIsLost_data();
+    void settingsWritesAreToldWhenSomethingIsLost();
 };
 
 Q_DECLARE_METATYPE(MessageBox::Answer)
@@ -169,7 +182,8 @@ void TestStartupShutdown::closeOfANamedListWritesOnlyTheDelay()
     f.write("settings.ini", "[CurrentFile]\r\nFile=" + (f.dataDir + "work.orvl").toUtf8() + "\r\n");
     f.window->load();
     f.window->launchList().append("/edited");
-    f.window->close();
+    f.messages.answers = {MessageBox::Answer::Discard};
+    f.window->exitApplication();
     QCOMPARE(f.read("work.orvl"), QByteArray("/named\r\n"));
     QVERIFY(!QFile::exists(f.dataDir + "Untitled.orvl"));
     QVERIFY(f.read("settings.ini").contains("updownDelay=0"));
@@ -178,27 +192,27 @@ void TestStartupShutdown::closeOfANamedListWritesOnlyTheDelay()
 void TestStartupShutdown::failedDefaultListWriteIsToldAndDelayStillStored()
 {
     MainWindowFixture f;
-    QDir().mkpath(f.dataDir + "Untitled.orvl");
     f.window->load();
-    f.window->launchList().append("/a");
+    QDir().mkpath(f.dataDir + "Untitled.orvl");
     f.child<UpDownControl>("delayStepper")->setValue(3);
-    f.window->close();
+    f.window->exitApplication();
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("Untitled.orvl"));
     QVERIFY(f.read("settings.ini").contains("updownDelay=3"));
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.child<QTimer>("exitTimer")->isActive());
+    QCOMPARE(f.window->exitStatus(), 0);
 }
 
 void TestStartupShutdown::secondCloseDoesNotSaveAgain()
 {
     MainWindowFixture f;
-    QDir().mkpath(f.dataDir + "Untitled.orvl");
     f.window->load();
+    QDir().mkpath(f.dataDir + "Untitled.orvl");
     f.window->show();
-    f.window->close();
+    f.window->exitApplication();
     f.window->show();
-    f.window->close();
+    f.window->exitApplication();
     QCOMPARE(f.messages.shown.size(), 1);
 }
 
@@ -229,7 +243,8 @@ void TestStartupShutdown::exitAsksAboutChangesToANamedList()
     QVERIFY(f.messages.asked.first().text.contains("work.orvl"));
     QCOMPARE(f.messages.asked.first().owner, f.window.get());
     QCOMPARE(f.read("work.orvl"), file);
-    QVERIFY(f.read("settings.ini").contains("updownDelay=7"));
+    // The delay is stored by the close that goes through.
+    QCOMPARE(f.read("settings.ini").contains("updownDelay=7"), !stays);
     QCOMPARE(f.window->isVisible(), stays);
     QCOMPARE(f.timer("exitTimer")->isActive(), !stays);
     QCOMPARE(f.window->launchList().entries(), (QStringList{"/named", "/edited"}));
@@ -253,8 +268,6 @@ void TestStartupShutdown::noQuestionAtClose_data()
                                                << "exit";
     QTest::newRow("unchanged named list, File > Exit") << "named"
                                                        << "exit";
-    QTest::newRow("changed named list, end of a run") << "changed named"
-                                                      << "run";
     QTest::newRow("changed named list, end of the session") << "changed named"
                                                             << "session";
     QTest::newRow("changed named list, signal") << "changed named"
@@ -276,19 +289,17 @@ void TestStartupShutdown::noQuestionAtClose()
     if (list != "named")
         f.window->launchList().append("/added");
 
-    if (how == "exit") {
+    if (how == "exit")
         f.action("exitAction")->trigger();
-    } else if (how == "run") {
-        f.button("startButton")->click();
-        QTRY_VERIFY(!f.window->run().isRunning());
-    } else if (how == "session") {
+    else if (how == "session")
         QApplication::closeAllWindows();
-    } else {
-        f.window->closeWithoutAsking();
-    }
+    else
+        f.window->requestClose(CloseReason::Signal);
 
     QVERIFY(f.messages.asked.isEmpty());
     QVERIFY(f.messages.shown.isEmpty());
+    // Unsaved changes dropped with nobody there are a failure the exit status tells.
+    QCOMPARE(f.window->exitStatus(), list == "changed named" ? 1 : 0);
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.timer("exitTimer")->isActive());
     if (list == "default")
@@ -309,8 +320,8 @@ void TestStartupShutdown::failedDefaultListWriteAtExitOffersToStay()
     QFETCH(MessageBox::Answer, answer);
     const bool stays = answer == MessageBox::Answer::Cancel;
     MainWindowFixture f;
-    QDir().mkpath(f.dataDir + "Untitled.orvl");
     f.window->load();
+    QDir().mkpath(f.dataDir + "Untitled.orvl");
     f.window->show();
     f.window->launchList().append("/a");
     f.setDelay(3);
@@ -318,7 +329,7 @@ void TestStartupShutdown::failedDefaultListWriteAtExitOffersToStay()
 
     f.action("exitAction")->trigger();
 
-    QVERIFY(f.messages.shown.isEmpty());
+    QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.texts().join("|")));
     QCOMPARE(f.messages.asked.size(), 1);
     const RecordingMessageBox::Asked &question = f.messages.asked.first();
     QVERIFY2(question.text.startsWith("The list could not be saved to \"" +
@@ -326,7 +337,7 @@ void TestStartupShutdown::failedDefaultListWriteAtExitOffersToStay()
              qPrintable(question.text));
     QCOMPARE(question.captions(), (QStringList{"Stay", "Close Anyway"}));
     QCOMPARE(question.owner, f.window.get());
-    QVERIFY(f.read("settings.ini").contains("updownDelay=3"));
+    QCOMPARE(f.read("settings.ini").contains("updownDelay=3"), !stays);
     QCOMPARE(f.window->isVisible(), stays);
     QCOMPARE(f.timer("exitTimer")->isActive(), !stays);
     QCOMPARE(f.window->launchList().entries(), QStringList{"/a"});
@@ -334,7 +345,7 @@ void TestStartupShutdown::failedDefaultListWriteAtExitOffersToStay()
 
 // A termination signal while the user is being asked at Exit: the question goes, and so does the
 // window, without saving the named list.
-void TestStartupShutdown::closeWithoutAskingOverridesAnOpenQuestion()
+void TestStartupShutdown::signalOverridesAnOpenQuestion()
 {
     WidgetMessageBox messageBox;
     MainWindowFixture f(&messageBox);
@@ -346,7 +357,7 @@ void TestStartupShutdown::closeWithoutAskingOverridesAnOpenQuestion()
         auto *box = qobject_cast<QMessageBox *>(dialog);
         QVERIFY(box);
         asked = box->text();
-        f.window->closeWithoutAsking();
+        f.window->requestClose(CloseReason::Signal);
     });
 
     f.action("exitAction")->trigger();
@@ -356,6 +367,233 @@ void TestStartupShutdown::closeWithoutAskingOverridesAnOpenQuestion()
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.timer("exitTimer")->isActive());
     QCOMPARE(f.read("work.orvl"), QByteArray("/named\r\n"));
+}
+
+void TestStartupShutdown::unreadableSettingsStartNothingByThemselves_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("no permission to read") << "permission";
+    QTest::newRow("larger than any settings file") << "size";
+}
+
+// A settings file that exists but cannot be read is not one of missing keys: the start says so,
+// and nothing it may have turned off runs by itself. The file is never written.
+void TestStartupShutdown::unreadableSettingsStartNothingByThemselves()
+{
+    QFETCH(QString, how);
+    MainWindowFixture f;
+    f.write("settings.ini", "[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n[Delay]\r\nupdownDelay=5\r\n");
+    const QString settings = f.dataDir + "settings.ini";
+    if (how == "size")
+        QVERIFY(QFile::resize(settings, 1024 * 1024 + 1));
+    else
+        QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray before = f.read("settings.ini");
+    f.write("Untitled.orvl", "/a\r\n");
+    QVERIFY(QFile::setPermissions(f.home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    {
+        // The data folder and the default list are the user's; settings.ini is not (left by sudo).
+        const UnprivilegedUser user({f.dataDir, f.dataDir + "Untitled.orvl"});
+        QVERIFY(user.isReady());
+        QVERIFY(f.window->load());
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown.first().text.contains(QDir::toNativeSeparators(settings)),
+                 qPrintable(f.messages.shown.first().text));
+        QCOMPARE(f.window->options().autoRunValue(), 0);
+        QCOMPARE(f.window->options().autoCloseValue(), 0);
+        QVERIFY(!f.timer("autoRunTimer")->isActive());
+        QCOMPARE(f.window->launchList().entries(), QStringList{"/a"});
+
+        f.window->show();
+        f.setDelay(9);
+        autoCloseBox(f.window->options())->setChecked(true);
+        f.window->options().accept();
+        f.window->launchList().append("/b");
+        f.window->exitApplication();
+        // Told once, at the start.
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(!f.window->isVisible());
+    }
+    QCOMPARE(f.read("settings.ini"), before);
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("/a\r\n/b\r\n"));
+}
+
+// A start-up message is open when a signal comes: the process ends, and as nothing was changed yet,
+// nothing is written.
+void TestStartupShutdown::signalDuringAStartUpMessageEndsWithoutWriting()
+{
+    WidgetMessageBox messageBox;
+    MainWindowFixture f(&messageBox);
+    const QByteArray list = QByteArray("/x\r\n").repeated(32768);
+    f.write("Untitled.orvl", list);
+    bool messageShown = false;
+    ModalDriver driver([&f, &messageShown](QDialog *) {
+        messageShown = true;
+        f.window->requestClose(CloseReason::Signal);
+    });
+
+    QVERIFY(!f.window->load());
+
+    QVERIFY(messageShown);
+    QVERIFY(driver.shown.isNull() || !driver.shown->isVisible());
+    QVERIFY(f.window->phase() != MainWindow::Phase::Open);
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.read("Untitled.orvl") == list);
+    QVERIFY(!QFile::exists(f.dataDir + "settings.ini"));
+}
+
+// Closing at a signal while nothing can be written: no box waits for a click, the failure goes to
+// standard error and the exit status, and the files stay as they were.
+void TestStartupShutdown::signalWithAnUnwritableDataFolderWaitsOnNothing()
+{
+    MainWindowFixture f;
+    const QByteArray settings("[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n");
+    f.write("settings.ini", settings);
+    f.write("Untitled.orvl", "/a\r\n");
+    for (const QString &path : {f.home.path(), f.dataDir})
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadOther | QFile::ExeOther));
+    {
+        const UnprivilegedUser user({});
+        QVERIFY(user.isReady());
+        QVERIFY(f.window->load());
+        f.window->show();
+        f.window->launchList().append("/b");
+        f.setDelay(4);
+
+        f.window->requestClose(CloseReason::Signal);
+
+        QVERIFY(f.messages.shown.isEmpty());
+        QVERIFY(f.messages.asked.isEmpty());
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(f.timer("exitTimer")->isActive());
+        QCOMPARE(f.window->exitStatus(), 1);
+    }
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("/a\r\n"));
+    QCOMPARE(f.read("settings.ini"), settings);
+}
+
+void TestStartupShutdown::endOfARunAsksAboutChangesToANamedList_data()
+{
+    QTest::addColumn<MessageBox::Answer>("answer");
+    QTest::newRow("cancel") << MessageBox::Answer::Cancel;
+    QTest::newRow("discard") << MessageBox::Answer::Discard;
+}
+
+// The automatic close after a run closes as File > Exit does: it asks before changes are lost.
+void TestStartupShutdown::endOfARunAsksAboutChangesToANamedList()
+{
+    QFETCH(MessageBox::Answer, answer);
+    const bool stays = answer == MessageBox::Answer::Cancel;
+    MainWindowFixture f;
+    f.write("settings.ini", "[Options]\r\nchkOpenList=0\r\nchkAutoClose=1\r\n");
+    f.loadNamedList("work.orvl", "/named\r\n");
+    f.window->show();
+    f.window->launchList().append("/added");
+    f.messages.answers = {answer};
+
+    f.button("startButton")->click();
+    QTRY_VERIFY(!f.window->run().isRunning());
+
+    QCOMPARE(f.opener.opened, (QStringList{"/named", "/added"}));
+    QCOMPARE(f.messages.asked.size(), 1);
+    QVERIFY(f.messages.asked.first().text.contains("work.orvl"));
+    QCOMPARE(f.window->isVisible(), stays);
+    QCOMPARE(f.timer("exitTimer")->isActive(), !stays);
+    QCOMPARE(f.read("work.orvl"), QByteArray("/named\r\n"));
+}
+
+// A second Orvella on a data folder in use shows no window and writes nothing; once the first has
+// gone, the folder is free again.
+void TestStartupShutdown::secondWindowOnTheDataFolderWritesNothing()
+{
+    MainWindowFixture f;
+    QVERIFY(f.window->load());
+    f.window->launchList().append("/first");
+
+    AppState secondState;
+    RecordingMessageBox secondMessages;
+    auto second = std::make_unique<MainWindow>(secondState,
+                                               MainWindowServices{f.opener, secondMessages, f.dialogs, {}});
+    QVERIFY(!second->load());
+    QCOMPARE(secondMessages.shown.size(), 1);
+    QVERIFY2(secondMessages.shown.first().text.contains(QDir::toNativeSeparators(f.dataDir)),
+             qPrintable(secondMessages.shown.first().text));
+    second->close();
+    second.reset();
+    QVERIFY(!QFile::exists(f.dataDir + "Untitled.orvl"));
+    QVERIFY(!QFile::exists(f.dataDir + "settings.ini"));
+
+    f.window->exitApplication();
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("/first\r\n"));
+    f.window.reset();
+    AppState thirdState;
+    MainWindow third(thirdState, MainWindowServices{f.opener, secondMessages, f.dialogs, {}});
+    QVERIFY(third.load());
+    QCOMPARE(third.launchList().entries(), QStringList{"/first"});
+}
+
+void TestStartupShutdown::settingsWritesAreToldWhenSomethingIsLost_data()
+{
+    QTest::addColumn<QString>("change"); // "options", "delay" or "nothing"
+    QTest::addColumn<QString>("fault");  // "full disk" or "read-only"
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("options changed, full disk") << "options"
+                                                << "full disk" << true;
+    QTest::newRow("delay changed, full disk") << "delay"
+                                              << "full disk" << true;
+    QTest::newRow("delay changed, read-only") << "delay"
+                                              << "read-only" << true;
+    QTest::newRow("nothing changed, read-only") << "nothing"
+                                                << "read-only" << false;
+}
+
+// A settings write that fails is told, naming settings.ini, when the value it could not store
+// differs from the file's; when the file already holds it, nothing is written and nothing said.
+void TestStartupShutdown::settingsWritesAreToldWhenSomethingIsLost()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, fault);
+    QFETCH(bool, told);
+    MainWindowFixture f;
+    f.write("work.orvl", "/named\r\n");
+    const QByteArray settings = "[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n[Delay]\r\nupdownDelay=2\r\n"
+                                "[CurrentFile]\r\nFile=" +
+                                (f.dataDir + "work.orvl").toUtf8() + "\r\n";
+    f.write("settings.ini", settings);
+    QVERIFY(f.window->load());
+    f.window->show();
+    std::optional<UnprivilegedUser> user;
+    if (fault == "read-only") {
+        QVERIFY(QFile::setPermissions(f.dataDir + "settings.ini", QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(f.home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::ExeOther));
+        user.emplace(QStringList{f.dataDir, f.dataDir + "settings.ini", f.dataDir + "work.orvl"});
+        QVERIFY(user->isReady());
+    }
+    {
+        const FileSizeLimit limit(fault == "full disk" ? 16 : RLIM_INFINITY);
+        QVERIFY(limit.isReady());
+        if (change == "options") {
+            f.window->options().setAutoRunValue(1);
+            f.window->options().accept();
+        } else if (change == "delay") {
+            f.setDelay(3);
+        }
+        f.window->exitApplication();
+    }
+    user.reset();
+    QVERIFY2(f.messages.shown.size() == (told ? 1 : 0), qPrintable(f.messages.texts().join("\n|")));
+    if (told) {
+        const QString text = f.messages.shown.first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(f.dataDir + "settings.ini")) &&
+                     text.contains(change == "options" ? "options" : "delay"),
+                 qPrintable(text));
+    }
+    QCOMPARE(f.read("settings.ini"), settings);
+    QVERIFY(!f.window->isVisible());
 }
 
 QTEST_MAIN(TestStartupShutdown)

@@ -38,7 +38,6 @@ QString entryOfLine(const TextLineReader &lines)
 ListFileContents readEntries(QIODevice &device)
 {
     ListFileContents contents;
-    contents.opened = true;
     TextLineReader lines(device, kMaxListFileBytes);
     for (;;) {
         switch (lines.next()) {
@@ -47,10 +46,10 @@ ListFileContents readEntries(QIODevice &device)
         case TextLineReader::Status::End:
             return contents;
         case TextLineReader::Status::TooLarge:
-            contents.tooLarge = true;
+            contents.outcome = ListFileContents::Outcome::TooLarge;
             return contents;
         case TextLineReader::Status::ReadFailed:
-            contents.opened = false;
+            contents.outcome = ListFileContents::Outcome::FailedPartWay;
             contents.error = QStringLiteral("the file cannot be read (%1)").arg(lines.errorString());
             return contents;
         }
@@ -58,7 +57,7 @@ ListFileContents readEntries(QIODevice &device)
         if (entry.isEmpty())
             continue;
         if (contents.entries.size() == LaunchListModel::kMaxEntries) {
-            contents.truncated = true;
+            contents.outcome = ListFileContents::Outcome::TooManyEntries;
             return contents;
         }
         contents.entries.append(std::move(entry));
@@ -78,6 +77,7 @@ ListFileContents listFileEntries(QByteArrayView bytes)
 ListFileContents readListFile(const QString &path)
 {
     ListFileContents contents;
+    contents.outcome = ListFileContents::Outcome::Unreadable;
     if (path.isEmpty()) {
         contents.error = QStringLiteral("no file name was given");
         return contents;
@@ -87,10 +87,13 @@ ListFileContents readListFile(const QString &path)
     case FileOpening::Opened:
         return readEntries(file);
     case FileOpening::Missing:
-        contents.error = QStringLiteral("the file does not exist");
+        contents.outcome = ListFileContents::Outcome::Missing;
+        return contents;
+    case FileOpening::NotAFile:
+        contents.outcome = ListFileContents::Outcome::NotAFile;
         return contents;
     case FileOpening::Refused:
-        return contents;
+        break;
     }
     return contents;
 }
@@ -99,6 +102,12 @@ bool writeListFile(const QString &path, const QStringList &entries, QString *err
 {
     QString ignored;
     QString &reason = error ? *error : ignored;
+    if (entries.size() > LaunchListModel::kMaxEntries) {
+        reason = QStringLiteral("a list file holds at most %1 entries, and this list has %2")
+                     .arg(LaunchListModel::kMaxEntries)
+                     .arg(entries.size());
+        return false;
+    }
     const QByteArray firstLine = entries.isEmpty() ? QByteArray() : entries.first().toUtf8();
     const QByteArrayView mark = byteOrderMarkFor(firstLine);
     qsizetype most = mark.size();
@@ -123,5 +132,14 @@ bool writeListFile(const QString &path, const QStringList &entries, QString *err
         *out++ = '\n';
     }
     bytes.truncate(out - bytes.data());
+    // Text from other encodings can take up to three times its bytes in UTF-8: a list read whole
+    // could otherwise be written too large to be read whole again.
+    if (bytes.size() > kMaxListFileBytes) {
+        reason = QStringLiteral("the list would take %1 MB as a list file, more than the %2 MB a list file "
+                                "can hold; remove or shorten some entries")
+                     .arg(double(bytes.size()) / (1024 * 1024), 0, 'f', 1)
+                     .arg(kMaxListFileBytes / (1024 * 1024));
+        return false;
+    }
     return saveFile(path, bytes, &reason);
 }

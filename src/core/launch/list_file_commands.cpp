@@ -12,6 +12,15 @@
 
 #include <QDir>
 
+namespace {
+
+QString shownPath(const QString &path)
+{
+    return shownOnOneLine(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
 ListFileCommands::ListFileCommands(AppState &state, LaunchListModel &list, SettingsFile &settings,
                                    MessageBox &messages, TitleSetter setTitle)
     : m_state(state), m_list(list), m_settings(settings), m_messages(messages),
@@ -26,27 +35,87 @@ QString ListFileCommands::defaultListPath() const
 
 void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
 {
+    using Outcome = ListFileContents::Outcome;
     const ListFileContents contents = readListFile(path);
     m_list.replaceAll(contents.entries);
     m_list.markUnmodified();
-    if (contents.truncated)
-        m_messages.show(owner,
-                        QStringLiteral("The list file \"%1\" holds more than %2 entries. Only the first %2 "
-                                       "were loaded, and only they are kept when this list is saved.")
-                            .arg(QDir::toNativeSeparators(path))
-                            .arg(LaunchListModel::kMaxEntries));
-    if (contents.tooLarge)
-        m_messages.show(owner,
-                        QStringLiteral("The list file \"%1\" is larger than %2 MB. Only the %3 entries "
-                                       "in its first %2 MB were loaded, and only they are kept "
-                                       "when this list is saved.")
-                            .arg(QDir::toNativeSeparators(path))
-                            .arg(kMaxListFileBytes / (1024 * 1024))
-                            .arg(contents.entries.size()));
+    m_partlyRead.reset();
+    const int maxMegabytes = int(kMaxListFileBytes / (1024 * 1024));
+    switch (contents.outcome) {
+    case Outcome::Whole:
+    case Outcome::Missing:
+    // Nothing there can be lost, and a save to it fails and says why.
+    case Outcome::NotAFile:
+        return;
+    case Outcome::Unreadable:
+        m_partlyRead = PartlyRead{path, contents.error};
+        tellLoadIncomplete(
+            path, QStringLiteral("cannot be read: %1. The list is empty for now.").arg(contents.error),
+            owner);
+        return;
+    case Outcome::FailedPartWay:
+        m_partlyRead = PartlyRead{path, contents.error};
+        tellLoadIncomplete(path,
+                           QStringLiteral("could not be read whole: %1. The list shows the %2 entries read "
+                                          "before that.")
+                               .arg(contents.error)
+                               .arg(contents.entries.size()),
+                           owner);
+        return;
+    case Outcome::TooManyEntries:
+        m_partlyRead = PartlyRead{
+            path, QStringLiteral("it holds more than %1 entries").arg(LaunchListModel::kMaxEntries)};
+        tellLoadIncomplete(path,
+                           QStringLiteral("holds more than %1 entries. Only the first %1 were loaded.")
+                               .arg(LaunchListModel::kMaxEntries),
+                           owner);
+        return;
+    case Outcome::TooLarge:
+        m_partlyRead = PartlyRead{path, QStringLiteral("it is larger than %1 MB").arg(maxMegabytes)};
+        tellLoadIncomplete(path,
+                           QStringLiteral("is larger than %1 MB. Only the %2 entries in its first %1 MB "
+                                          "were loaded.")
+                               .arg(maxMegabytes)
+                               .arg(contents.entries.size()),
+                           owner);
+        return;
+    }
+}
+
+void ListFileCommands::tellLoadIncomplete(const QString &path, const QString &what, QWidget *owner)
+{
+    m_messages.show(owner, QStringLiteral("The list file \"%1\" %2\n\nSo that nothing of it is lost, Orvella "
+                                          "saves over this file only when you confirm it.")
+                               .arg(shownPath(path), what));
+}
+
+bool ListFileCommands::isPartlyRead(const QString &path) const
+{
+    return m_partlyRead && m_partlyRead->path == path;
+}
+
+QString ListFileCommands::partlyReadNote() const
+{
+    return QStringLiteral("The list file \"%1\" could not be read whole when it was loaded (%2), so saving "
+                          "replaces all it holds with the %3 entries in the list.")
+        .arg(shownPath(m_partlyRead->path), m_partlyRead->why)
+        .arg(m_list.count());
+}
+
+bool ListFileCommands::mayWriteOver(const QString &path, QWidget *owner)
+{
+    if (!isPartlyRead(path))
+        return true;
+    return m_messages.ask(owner, partlyReadNote() + QStringLiteral("\n\nReplace it?"),
+                          {{MessageBox::Answer::Cancel, QStringLiteral("Cancel")},
+                           {MessageBox::Answer::Save, QStringLiteral("Replace")}}) ==
+           MessageBox::Answer::Save;
 }
 
 bool ListFileCommands::saveListFile(const QString &path, QWidget *owner)
 {
+    if (!mayWriteOver(path, owner))
+        return false;
     QString error;
     if (!writeList(path, &error, owner)) {
         tellSaveFailed(path, error, owner);
@@ -61,12 +130,15 @@ bool ListFileCommands::writeList(const QString &path, QString *error, QWidget *o
     if (!writeListFile(path, m_list.entries(), error))
         return false;
     m_list.markUnmodified();
+    if (isPartlyRead(path))
+        m_partlyRead.reset();
     QString settingsError;
     if (!m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey,
-                             m_state.currentListPath, &settingsError))
+                             m_state.currentListPath, &settingsError) &&
+        !m_settings.isHeldBack())
         m_messages.show(owner, QStringLiteral("The list was saved to \"%1\", but %2. The next start may "
                                               "therefore open another list.")
-                                   .arg(QDir::toNativeSeparators(path), settingsError));
+                                   .arg(shownPath(path), settingsError));
     return true;
 }
 
@@ -80,9 +152,47 @@ bool ListFileCommands::mayDropList(DropReason reason, QWidget *owner)
 bool ListFileCommands::mayDropDefaultList(DropReason reason, QWidget *owner)
 {
     const QString path = defaultListPath();
+    if (isPartlyRead(path)) {
+        // The file holds all the list does, and more.
+        if (!m_list.isModified())
+            return true;
+        if (reason == DropReason::ClosesUnattended) {
+            m_messages.show(owner,
+                            QStringLiteral("The changes to the list were not saved: the list file \"%1\" "
+                                           "could not be read whole when it was loaded (%2), and it is "
+                                           "saved over only when you confirm it.")
+                                .arg(shownPath(path), m_partlyRead->why));
+            return true;
+        }
+        const bool closing = reason == DropReason::UserCloses;
+        const QString text =
+            partlyReadNote() +
+            (closing ? QStringLiteral("\n\nIf you close without saving, the changes to the list are lost.")
+                     : QStringLiteral("\n\nIf you open another list without saving, the changes to this one "
+                                      "are lost."));
+        switch (m_messages.ask(
+            owner, text,
+            {{MessageBox::Answer::Cancel, closing ? QStringLiteral("Stay") : QStringLiteral("Cancel")},
+             {MessageBox::Answer::Discard,
+              closing ? QStringLiteral("Close Without Saving") : QStringLiteral("Open Without Saving")},
+             {MessageBox::Answer::Save, QStringLiteral("Replace")}})) {
+        case MessageBox::Answer::Save:
+            break;
+        case MessageBox::Answer::Discard:
+            return true;
+        case MessageBox::Answer::Cancel:
+            return false;
+        }
+    }
     QString error;
     if (writeList(path, &error, owner))
         return true;
+    return mayDropUnsavedDefaultList(reason, error, owner);
+}
+
+bool ListFileCommands::mayDropUnsavedDefaultList(DropReason reason, const QString &error, QWidget *owner)
+{
+    const QString path = defaultListPath();
     if (reason == DropReason::ClosesUnattended || !m_list.isModified()) {
         tellSaveFailed(path, error, owner);
         return true;
@@ -90,7 +200,7 @@ bool ListFileCommands::mayDropDefaultList(DropReason reason, QWidget *owner)
     const bool closing = reason == DropReason::UserCloses;
     const QString text =
         QStringLiteral("The list could not be saved to \"%1\": %2\n\n%3")
-            .arg(QDir::toNativeSeparators(path), error,
+            .arg(shownPath(path), error,
                  closing ? QStringLiteral(
                                "If you close now, the changes to the list are lost. Stay to keep the window "
                                "open, so you can save the list elsewhere with Save As.")
@@ -104,13 +214,20 @@ bool ListFileCommands::mayDropDefaultList(DropReason reason, QWidget *owner)
 
 bool ListFileCommands::mayDropNamedList(DropReason reason, QWidget *owner)
 {
-    if (reason == DropReason::ClosesUnattended || !m_list.isModified())
+    if (!m_list.isModified())
         return true;
+    if (reason == DropReason::ClosesUnattended) {
+        // A named list is written only when the user says so, and nobody is there to say it.
+        m_messages.show(owner,
+                        QStringLiteral("The list \"%1\" had changes that were not saved; they are lost.")
+                            .arg(shownPath(m_state.currentListPath)));
+        return true;
+    }
     const QString text =
         QStringLiteral("The list \"%1\" has changes that are not saved. Save them before %2?")
-            .arg(QDir::toNativeSeparators(m_state.currentListPath),
-                 reason == DropReason::UserCloses ? QStringLiteral("closing")
-                                                  : QStringLiteral("opening another list"));
+            .arg(shownPath(m_state.currentListPath), reason == DropReason::UserCloses
+                                                         ? QStringLiteral("closing")
+                                                         : QStringLiteral("opening another list"));
     switch (m_messages.ask(owner, text,
                            {{MessageBox::Answer::Save, QStringLiteral("Save")},
                             {MessageBox::Answer::Discard, QStringLiteral("Discard")},
@@ -135,7 +252,13 @@ void ListFileCommands::openList(FileDialogs &dialogs, QWidget *owner)
     m_state.currentListPath = chosen;
     m_setTitle(listWindowTitle(chosen));
     loadListFile(chosen, owner);
-    m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey, chosen);
+    QString settingsError;
+    if (!m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey, chosen,
+                             &settingsError) &&
+        !m_settings.isHeldBack())
+        m_messages.show(owner, QStringLiteral("The list \"%1\" was opened, but %2. The next start may "
+                                              "therefore open another list.")
+                                   .arg(shownPath(chosen), settingsError));
 }
 
 void ListFileCommands::save(FileDialogs &dialogs, QWidget *owner)
@@ -175,6 +298,6 @@ void ListFileCommands::saveUnderChosenName(FileDialogs &dialogs, QWidget *owner)
 
 void ListFileCommands::tellSaveFailed(const QString &path, const QString &reason, QWidget *owner)
 {
-    m_messages.show(owner, QStringLiteral("The list could not be saved to \"%1\": %2")
-                               .arg(shownOnOneLine(QDir::toNativeSeparators(path)), reason));
+    m_messages.show(owner,
+                    QStringLiteral("The list could not be saved to \"%1\": %2").arg(shownPath(path), reason));
 }

@@ -50,11 +50,18 @@ bool saveFile(const QString &path, const QByteArray &bytes, QString *error)
                      : QStringLiteral("the name is that of a device, a FIFO or a socket, not a file");
         return false;
     }
+    // Replacing a file is a way to write it, which a read-only file refuses.
+    if (existing.exists() && !mayWriteFile(path)) {
+        *error = QStringLiteral("the file is read-only");
+        return false;
+    }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly))
         return writeAndReplace(file, bytes, error);
     if (existing.exists() && !mayCreateFilesIn(QFileInfo(existing.canonicalFilePath()).path()))
         return overwriteInPlace(path, bytes, error);
-    *error = withDetail(QStringLiteral("the file cannot be created"), file.errorString());
+    *error = withDetail(existing.exists() ? QStringLiteral("the file cannot be written")
+                                          : QStringLiteral("the file cannot be created"),
+                        file.errorString());
     return false;
 }

@@ -8,10 +8,16 @@
 // writing with the system's reason for a failure, syncing, and writing a file where it stands.
 // One source per system.
 
-enum class FileOpening { Opened, Missing, Refused };
+enum class FileOpening {
+    Opened,
+    Missing,  // nothing has that name
+    NotAFile, // a folder, a FIFO, a device or a socket has it
+    Refused,  // a file has it, which cannot be opened
+};
 
 // Opens path for reading, following symbolic links, when it names a regular file. A folder, a FIFO,
-// a device or a socket is refused at once, never waited on; error then gives the reason.
+// a device or a socket is refused at once, never waited on; error then gives the reason, as it
+// does for a file that cannot be opened.
 FileOpening openRegularFile(QFile &file, const QString &path, QString *error);
 
 // Writes all of bytes to an open file and makes them reach the storage device. Qt's buffer is
@@ -20,6 +26,13 @@ bool writeToStorage(QFileDevice &file, const QByteArray &bytes, QString *error);
 
 // Whether this process may create files in folder.
 bool mayCreateFilesIn(const QString &folder);
+
+// Whether this process may write the existing file at path.
+bool mayWriteFile(const QString &path);
+
+// Makes a write past the process's file size limit (ulimit -f) fail with "File too large", as a
+// write to a full disk fails, instead of ending the process. Programs it starts keep the default.
+void failWritesPastFileSizeLimit();
 
 // Writes bytes over the existing regular file at path, where it stands: for a file the user may
 // write in a folder that takes no new files. The room for the bytes is taken first, so a full disk

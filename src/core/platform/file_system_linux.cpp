@@ -1,6 +1,7 @@
 #include "core/platform/file_system.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,14 +13,17 @@ QString systemReason(int code)
     return qt_error_string(code);
 }
 
-// The reason a file that opened is not one to read or write, or an empty text when it is one.
-QString notRegularReason(int descriptor)
+// The reason a file that opened is not one to read or write, or an empty text when it is one;
+// notAFile tells whether what opened is something other than a file.
+QString notRegularReason(int descriptor, bool *notAFile = nullptr)
 {
     struct stat status = {};
     if (::fstat(descriptor, &status) != 0)
         return QStringLiteral("the file cannot be examined (%1)").arg(systemReason(errno));
     if (S_ISREG(status.st_mode))
         return {};
+    if (notAFile)
+        *notAFile = true;
     if (S_ISDIR(status.st_mode))
         return QStringLiteral("the name is that of a folder, not a file");
     return QStringLiteral("the name is that of a device, a FIFO or a socket, not a file");
@@ -61,17 +65,19 @@ FileOpening openRegularFile(QFile &file, const QString &path, QString *error)
 {
     const int descriptor = openWithoutWaiting(path, O_RDONLY);
     if (descriptor < 0) {
-        if (errno == ENOENT)
+        // ENOTDIR: a file stands where a folder of the path belongs, so nothing has that name.
+        if (errno == ENOENT || errno == ENOTDIR)
             return FileOpening::Missing;
         *error = QStringLiteral("the file cannot be opened (%1)").arg(systemReason(errno));
         return FileOpening::Refused;
     }
     // Checked on the open file itself, so nothing can take the name's place in between.
-    const QString refusal = notRegularReason(descriptor);
+    bool notAFile = false;
+    const QString refusal = notRegularReason(descriptor, &notAFile);
     if (!refusal.isEmpty()) {
         ::close(descriptor);
         *error = refusal;
-        return FileOpening::Refused;
+        return notAFile ? FileOpening::NotAFile : FileOpening::Refused;
     }
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
@@ -89,10 +95,25 @@ bool writeToStorage(QFileDevice &file, const QByteArray &bytes, QString *error)
     return false;
 }
 
+void failWritesPastFileSizeLimit()
+{
+    // A handler that does nothing, not SIG_IGN: an ignored signal would stay ignored in the
+    // programs that open the entries, while a handler is reset when they start.
+    struct sigaction action = {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 bool mayCreateFilesIn(const QString &folder)
 {
     // AT_EACCESS: the effective user decides, as it does when the file is created.
     return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool mayWriteFile(const QString &path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
 }
 
 bool overwriteInPlace(const QString &path, const QByteArray &bytes, QString *error)

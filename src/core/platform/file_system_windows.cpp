@@ -77,7 +77,7 @@ FileOpening openRegularFile(QFile &file, const QString &path, QString *error)
     if (!refusal.isEmpty()) {
         CloseHandle(handle);
         *error = refusal;
-        return FileOpening::Refused;
+        return FileOpening::NotAFile;
     }
     const int descriptor = _open_osfhandle(intptr_t(handle), _O_RDONLY);
     if (descriptor < 0) {
@@ -102,6 +102,11 @@ bool writeToStorage(QFileDevice &file, const QByteArray &bytes, QString *error)
     return false;
 }
 
+void failWritesPastFileSizeLimit()
+{
+    // Windows has no file size limit that ends a process.
+}
+
 bool mayCreateFilesIn(const QString &folder)
 {
     // The right to add files comes from the folder's access list, which only an attempt reads
@@ -114,6 +119,12 @@ bool mayCreateFilesIn(const QString &folder)
         return GetLastError() != ERROR_ACCESS_DENIED;
     CloseHandle(handle);
     return true;
+}
+
+bool mayWriteFile(const QString &path)
+{
+    const DWORD attributes = GetFileAttributesW(nativeName(QDir::toNativeSeparators(path)));
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY);
 }
 
 bool overwriteInPlace(const QString &path, const QByteArray &bytes, QString *error)

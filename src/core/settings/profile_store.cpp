@@ -65,6 +65,7 @@ bool readLines(const QString &path, Lines *lines, QString *error)
     switch (openRegularFile(file, path, error)) {
     case FileOpening::Missing:
         return true;
+    case FileOpening::NotAFile:
     case FileOpening::Refused:
         return false;
     case FileOpening::Opened:
@@ -192,6 +193,12 @@ qsizetype findKey(const Lines &lines, qsizetype header, const QString &key, QStr
 
 ProfileStore::ProfileStore(QString path) : m_path(std::move(path)) {}
 
+bool ProfileStore::isReadable(QString *error) const
+{
+    Lines lines;
+    return readLines(m_path, &lines, error);
+}
+
 QString ProfileStore::value(const QString &section, const QString &key) const
 {
     Lines lines;
@@ -229,6 +236,9 @@ bool ProfileStore::setValue(const QString &section, const QString &key, const QS
     }
     QString storedName;
     const qsizetype line = findKey(lines, header, keyName, &storedName);
+    // The file already holds it: nothing to write, and so nothing that can fail.
+    if (line >= 0 && parseLine(lines.at(line).text).value == value)
+        return true;
     if (line >= 0) {
         lines[line] = Line::ofText(storedName + u'=' + storedForm(value));
         return writeLines(m_path, lines, &reason);

@@ -20,10 +20,15 @@ public:
     // The file this store reads and writes.
     const QString &path() const { return m_path; }
 
+    // Whether the file can be read (a missing file can); false, with the reason in error, when it
+    // cannot, and then every value reads as empty.
+    bool isReadable(QString *error) const;
+
     // The whole value of key in section; empty when the file, the section or the key is missing.
     QString value(const QString &section, const QString &key) const;
 
     // Stores value under key in section, creating the file, the section and the key when missing.
+    // A file that already holds the value is not written.
     bool setValue(const QString &section, const QString &key, const QString &value, QString *error = nullptr);
 
     // Removes key from section; a missing file, section or key is left as it is and counts as done.

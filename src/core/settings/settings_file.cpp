@@ -2,6 +2,7 @@
 
 #include "core/settings/app_state.h"
 #include "core/settings/profile_store.h"
+#include "core/settings/stored_settings.h"
 
 #include <QDir>
 
@@ -12,6 +13,15 @@ QString SettingsFile::path() const
     return m_state.dataPath + QStringLiteral("settings.ini");
 }
 
+bool SettingsFile::checkReadable(QString *error)
+{
+    QString reason;
+    m_heldBack = !ProfileStore(path()).isReadable(&reason);
+    if (m_heldBack && error)
+        *error = reason;
+    return !m_heldBack;
+}
+
 QString SettingsFile::value(const QString &section, const QString &key) const
 {
     return ProfileStore(path()).value(section, key);
@@ -19,8 +29,10 @@ QString SettingsFile::value(const QString &section, const QString &key) const
 
 bool SettingsFile::setValue(const QString &section, const QString &key, const QString &value, QString *error)
 {
-    QString reason;
-    if (ProfileStore(path()).setValue(section, key, value, &reason))
+    QString reason = QStringLiteral("it could not be read, so it is left as it is");
+    // A write that fails loses nothing when the file gives the value already.
+    if (!m_heldBack && (ProfileStore(path()).setValue(section, key, value, &reason) ||
+                        StoredSettings::readsAs(key, this->value(section, key), value)))
         return true;
     // Told after the name of a list file, the reason must say which file it is about.
     if (error)

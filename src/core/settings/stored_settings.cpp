@@ -33,4 +33,15 @@ QString listFileFromText(const QString &text)
     return text.isEmpty() ? kUntitledMarker : text;
 }
 
+bool readsAs(const QString &key, const QString &storedText, const QString &value)
+{
+    if (key == kOpenListKey || key == kAutoCloseKey)
+        return QString::number(optionFromText(storedText)) == value;
+    if (key == kDelayKey)
+        return QString::number(delayFromText(storedText)) == value;
+    if (key == kFileKey)
+        return listFileFromText(storedText) == value;
+    return storedText == value;
+}
+
 } // namespace StoredSettings

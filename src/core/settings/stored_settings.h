@@ -25,4 +25,8 @@ int delayFromText(const QString &text);
 // The list file in use from its stored text: empty text gives the marker "Untitled".
 QString listFileFromText(const QString &text);
 
+// Whether the stored text of key gives value as a start reads it (an empty delay and "0" both
+// give 0), so that a file holding it needs no write.
+bool readsAs(const QString &key, const QString &storedText, const QString &value);
+
 } // namespace StoredSettings

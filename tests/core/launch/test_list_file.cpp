@@ -2,6 +2,7 @@
 #include "core/launch/list_file.h"
 #include "support/file_helpers.h"
 #include "support/file_size_limit.h"
+#include "support/unprivileged_user.h"
 
 #include <QDir>
 #include <QStringEncoder>
@@ -20,7 +21,27 @@ QByteArray utf16(const QString &text, bool bigEndian)
     return encoder.encode(text);
 }
 
+using Outcome = ListFileContents::Outcome;
+
+// How much a list holds and a list file may take, as the user is told.
+constexpr int kListCap = 32767;
+constexpr qint64 kMegabytes64 = 64 * 1024 * 1024;
+
+// Entries of 'x' that take exactly bytes as a list file, each line at most 2 MB long.
+QStringList entriesTaking(qint64 bytes)
+{
+    QStringList entries;
+    constexpr qint64 line = 2 * 1024 * 1024;
+    for (; bytes >= line; bytes -= line)
+        entries.append(QString(line - 2, u'x'));
+    if (bytes > 0)
+        entries.append(QString(bytes - 2, u'x'));
+    return entries;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ListFileContents::Outcome)
 
 class TestListFile : public QObject
 {
@@ -39,6 +60,8 @@ private slots:
     void readsNoFurtherThanTheMostBytes();
     void unopenableFileGivesEmptyList_data();
     void unopenableFileGivesEmptyList();
+    void writesOnlyWhatReadsBackWhole_data();
+    void writesOnlyWhatReadsBackWhole();
 
     void firstEntryStartingWithByteOrderMarkReadsBack();
     void emptyListIsZeroBytes();
@@ -91,8 +114,7 @@ void TestListFile::roundTrips()
     QCOMPARE(readBytes(filePath()), expectedBytes);
 
     const ListFileContents read = readListFile(filePath());
-    QVERIFY(read.opened);
-    QVERIFY(!read.truncated);
+    QCOMPARE(read.outcome, Outcome::Whole);
     QCOMPARE(read.entries, entries);
 }
 
@@ -154,7 +176,7 @@ void TestListFile::reads()
 
     QVERIFY(writeBytes(filePath(), bytes));
     const ListFileContents read = readListFile(filePath());
-    QVERIFY(read.opened);
+    QCOMPARE(read.outcome, Outcome::Whole);
     QVERIFY(read.error.isEmpty());
     QCOMPARE(read.entries, entries);
 }
@@ -162,17 +184,17 @@ void TestListFile::reads()
 void TestListFile::takesNoMoreThanTheCap_data()
 {
     QTest::addColumn<int>("lines");
-    QTest::addColumn<bool>("truncated");
+    QTest::addColumn<Outcome>("outcome");
 
-    QTest::newRow("exactly the cap") << LaunchListModel::kMaxEntries << false;
-    QTest::newRow("one more than the cap") << LaunchListModel::kMaxEntries + 1 << true;
-    QTest::newRow("far more than the cap") << 40000 << true;
+    QTest::newRow("exactly the cap") << kListCap << Outcome::Whole;
+    QTest::newRow("one more than the cap") << kListCap + 1 << Outcome::TooManyEntries;
+    QTest::newRow("far more than the cap") << 40000 << Outcome::TooManyEntries;
 }
 
 void TestListFile::takesNoMoreThanTheCap()
 {
     QFETCH(int, lines);
-    QFETCH(bool, truncated);
+    QFETCH(Outcome, outcome);
 
     QByteArray bytes;
     for (int i = 0; i < lines; ++i)
@@ -180,10 +202,10 @@ void TestListFile::takesNoMoreThanTheCap()
     QVERIFY(writeBytes(filePath(), bytes));
 
     const ListFileContents read = readListFile(filePath());
-    QCOMPARE(read.truncated, truncated);
-    QCOMPARE(read.entries.size(), LaunchListModel::kMaxEntries);
+    QCOMPARE(read.outcome, outcome);
+    QCOMPARE(read.entries.size(), kListCap);
     QCOMPARE(read.entries.first(), QString("/entry/0"));
-    QCOMPARE(read.entries.last(), QString("/entry/%1").arg(LaunchListModel::kMaxEntries - 1));
+    QCOMPARE(read.entries.last(), QString("/entry/%1").arg(kListCap - 1));
 }
 
 void TestListFile::readsNoFurtherThanTheMostBytes_data()
@@ -191,17 +213,17 @@ void TestListFile::readsNoFurtherThanTheMostBytes_data()
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<Outcome>("outcome");
 
     const QByteArray lines("/a\r\n/b\r\n");
     QTest::newRow("as large as allowed")
-        << lines << qint64(kMaxListFileBytes) << QStringList{"/a", "/b"} << false;
-    QTest::newRow("one byte more") << lines << qint64(kMaxListFileBytes + 1) << QStringList{"/a", "/b"}
-                                   << true;
+        << lines << kMegabytes64 << QStringList{"/a", "/b"} << Outcome::Whole;
+    QTest::newRow("one byte more") << lines << kMegabytes64 + 1 << QStringList{"/a", "/b"}
+                                   << Outcome::TooLarge;
     QTest::newRow("2 GB line of nothing")
-        << QByteArray("/a\r\n") << qint64(2LL << 30) << QStringList{"/a"} << true;
+        << QByteArray("/a\r\n") << qint64(2LL << 30) << QStringList{"/a"} << Outcome::TooLarge;
     QTest::newRow("UTF-16, one byte more")
-        << utf16("/a\r\n/b\r\n", false) << qint64(kMaxListFileBytes + 1) << QStringList{"/a", "/b"} << true;
+        << utf16("/a\r\n/b\r\n", false) << kMegabytes64 + 1 << QStringList{"/a", "/b"} << Outcome::TooLarge;
 }
 
 // The rest of a file beyond the most bytes read is a line of NULs, which gives no entry: reading
@@ -211,7 +233,7 @@ void TestListFile::readsNoFurtherThanTheMostBytes()
     QFETCH(QByteArray, start);
     QFETCH(qint64, size);
     QFETCH(QStringList, entries);
-    QFETCH(bool, tooLarge);
+    QFETCH(Outcome, outcome);
 
     {
         QFile file(filePath());
@@ -220,36 +242,87 @@ void TestListFile::readsNoFurtherThanTheMostBytes()
         QVERIFY(file.resize(size));
     }
     const ListFileContents read = readListFile(filePath());
-    QVERIFY(read.opened);
     QCOMPARE(read.entries, entries);
-    QCOMPARE(read.tooLarge, tooLarge);
-    QVERIFY(!read.truncated);
+    QCOMPARE(read.outcome, outcome);
 }
 
 void TestListFile::unopenableFileGivesEmptyList_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<Outcome>("outcome");
 
-    QTest::newRow("missing file") << "missing.orvl";
-    QTest::newRow("folder") << "folder.orvl";
-    QTest::newRow("empty path") << "";
-    QTest::newRow("FIFO") << "fifo.orvl";
-    QTest::newRow("link to /dev/zero") << "zero.orvl";
+    QTest::newRow("missing file") << "missing.orvl" << Outcome::Missing;
+    QTest::newRow("folder") << "folder.orvl" << Outcome::NotAFile;
+    QTest::newRow("empty path") << "" << Outcome::Unreadable;
+    QTest::newRow("FIFO") << "fifo.orvl" << Outcome::NotAFile;
+    QTest::newRow("link to /dev/zero") << "zero.orvl" << Outcome::NotAFile;
+    QTest::newRow("no permission to read") << "unreadable.orvl" << Outcome::Unreadable;
 }
 
 void TestListFile::unopenableFileGivesEmptyList()
 {
     QFETCH(QString, name);
+    QFETCH(Outcome, outcome);
 
     QVERIFY(QDir(m_dir->path()).mkdir("folder.orvl"));
     // A FIFO would block the open, /dev/zero fill the memory; each returns at once.
     QVERIFY(::mkfifo(QFile::encodeName(m_dir->filePath("fifo.orvl")).constData(), 0600) == 0);
+    QVERIFY(QFile::setPermissions(m_dir->filePath("fifo.orvl"), QFile::ReadOther | QFile::ReadOwner));
     QVERIFY(QFile::link("/dev/zero", m_dir->filePath("zero.orvl")));
+    QVERIFY(writeBytes(m_dir->filePath("unreadable.orvl"), "/a\r\n"));
+    QVERIFY(QFile::setPermissions(m_dir->filePath("unreadable.orvl"), QFile::WriteOwner));
+    const UnprivilegedUser user({m_dir->path(), m_dir->filePath("unreadable.orvl")});
+    QVERIFY(user.isReady());
     const ListFileContents read = readListFile(name.isEmpty() ? QString() : m_dir->filePath(name));
-    QVERIFY(!read.opened);
-    QVERIFY(!read.truncated);
+    QCOMPARE(read.outcome, outcome);
     QVERIFY(read.entries.isEmpty());
-    QVERIFY(!read.error.isEmpty());
+    QCOMPARE(read.error.isEmpty(), outcome == Outcome::Missing);
+}
+
+void TestListFile::writesOnlyWhatReadsBackWhole_data()
+{
+    QTest::addColumn<QByteArray>("file");     // what the file holds first, when not built from entries
+    QTest::addColumn<QStringList>("entries"); // what is written, when the file is not read first
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("as many entries as a list holds") << QByteArray() << QStringList(kListCap, "/e") << true;
+    QTest::newRow("one entry more") << QByteArray() << QStringList(kListCap + 1, "/e") << false;
+    QTest::newRow("as many bytes as a list file may take")
+        << QByteArray() << entriesTaking(kMegabytes64) << true;
+    QTest::newRow("one byte more") << QByteArray() << entriesTaking(kMegabytes64 + 1) << false;
+    // Read whole, these 33 MB of Windows-1252 grow to 66 MB in UTF-8.
+    QByteArray windows1252;
+    for (int i = 0; i < 33; ++i)
+        windows1252 += QByteArray(1024 * 1024 - 2, '\xE9') + "\r\n";
+    QTest::newRow("Windows-1252 that grows too large") << windows1252 << QStringList() << false;
+}
+
+// The writer and the reader agree: what is written reads back whole, and a list that would not
+// is refused, leaving the former file as it was.
+void TestListFile::writesOnlyWhatReadsBackWhole()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, written);
+
+    const QByteArray before = file.isEmpty() ? QByteArray("/old\r\n") : file;
+    QVERIFY(writeBytes(filePath(), before));
+    if (!file.isEmpty()) {
+        const ListFileContents read = readListFile(filePath());
+        QCOMPARE(read.outcome, Outcome::Whole);
+        entries = read.entries;
+    }
+    QString error;
+    QCOMPARE(writeListFile(filePath(), entries, &error), written);
+    if (!written) {
+        QVERIFY(!error.isEmpty());
+        QVERIFY(readBytes(filePath()) == before);
+        return;
+    }
+    const ListFileContents read = readListFile(filePath());
+    QCOMPARE(read.outcome, Outcome::Whole);
+    QCOMPARE(read.entries.size(), entries.size());
+    QVERIFY(read.entries == entries);
 }
 
 // The reader skips a byte-order mark at the start of a file, so the writer puts one in front of
@@ -270,7 +343,7 @@ void TestListFile::emptyListIsZeroBytes()
     QVERIFY(QFile::exists(filePath()));
     QCOMPARE(QFileInfo(filePath()).size(), 0);
     const ListFileContents read = readListFile(filePath());
-    QVERIFY(read.opened);
+    QCOMPARE(read.outcome, Outcome::Whole);
     QVERIFY(read.entries.isEmpty());
 }
 

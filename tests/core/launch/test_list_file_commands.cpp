@@ -1,9 +1,11 @@
 #include "core/launch/launch_list_model.h"
+#include "core/launch/list_file.h"
 #include "core/launch/list_file_commands.h"
 #include "core/settings/app_state.h"
 #include "core/settings/settings_file.h"
 #include "support/fakes.h"
 #include "support/file_helpers.h"
+#include "support/unprivileged_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 
 Q_DECLARE_METATYPE(ListFileCommands::DropReason)
 Q_DECLARE_METATYPE(MessageBox::Answer)
+Q_DECLARE_METATYPE(QList<MessageBox::Answer>)
 
 namespace {
 
@@ -75,6 +78,13 @@ private slots:
     void failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked_data();
     void failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked();
     void openSavesTheDefaultListBeforeReplacingIt();
+    void unattendedCloseTellsOfChangesItDrops();
+    void partlyReadDefaultListIsKeptUnlessTheUserChooses_data();
+    void partlyReadDefaultListIsKeptUnlessTheUserChooses();
+    void saveOverAPartlyReadFileAsksFirst_data();
+    void saveOverAPartlyReadFileAsksFirst();
+    void openTellsWhenTheSettingsKeepTheFormerList_data();
+    void openTellsWhenTheSettingsKeepTheFormerList();
 };
 
 namespace {
@@ -424,8 +434,6 @@ void TestListFileCommands::nothingIsAskedWhenNothingIsLost_data()
         << "named" << false << DropReason::UserCloses << QByteArray();
     QTest::newRow("unchanged named list, open")
         << "named" << false << DropReason::OpensAnother << QByteArray();
-    QTest::newRow("changed named list, unattended close")
-        << "named" << true << DropReason::ClosesUnattended << QByteArray();
     QTest::newRow("changed default list, close")
         << "default" << true << DropReason::UserCloses << QByteArray("/old\r\n/new\r\n");
     QTest::newRow("changed default list, open")
@@ -542,6 +550,199 @@ void TestListFileCommands::openSavesTheDefaultListBeforeReplacingIt()
     QVERIFY(!f.list.isModified());
     QVERIFY(f.messages.asked.isEmpty());
     QCOMPARE(f.storedFile(), f.path("work.orvl"));
+}
+
+void TestListFileCommands::unattendedCloseTellsOfChangesItDrops()
+{
+    CommandsFixture f;
+    startChangedNamedList(f);
+
+    QVERIFY(f.commands.mayDropList(DropReason::ClosesUnattended, nullptr));
+
+    QVERIFY(f.messages.asked.isEmpty());
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY2(f.messages.shown.first().text.contains("mine.orvl"), qPrintable(f.messages.shown.first().text));
+    QCOMPARE(f.fileBytes("mine.orvl"), QByteArray("/old\r\n"));
+}
+
+namespace {
+
+// A default list file that cannot be read whole, of the kind named; what the list shows of it.
+QStringList writePartlyReadable(CommandsFixture &f, const QString &kind)
+{
+    const QString path = f.path("Untitled.orvl");
+    if (kind == "unreadable") {
+        f.writeFile("Untitled.orvl", "/kept\r\n");
+        // Writable, not readable, as a file given away by mistake is.
+        QFile::setPermissions(path, QFile::WriteOwner);
+        return {};
+    }
+    if (kind == "more entries than a list holds") {
+        f.writeFile("Untitled.orvl", QByteArray("/x\r\n").repeated(32768));
+        return QStringList(32767, "/x");
+    }
+    f.writeFile("Untitled.orvl", "/x\r\n");
+    QFile::resize(path, 64 * 1024 * 1024 + 1);
+    return {"/x"};
+}
+
+} // namespace
+
+void TestListFileCommands::partlyReadDefaultListIsKeptUnlessTheUserChooses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<DropReason>("reason");
+    QTest::addColumn<QList<Answer>>("answers"); // none: no question
+    QTest::addColumn<bool>("mayDrop");
+    QTest::addColumn<bool>("replaced");
+
+    const QString unreadable = "unreadable", many = "more entries than a list holds", large = "too large";
+    const QList<Answer> none;
+    QTest::newRow("unreadable, unchanged, close")
+        << unreadable << false << DropReason::UserCloses << none << true << false;
+    QTest::newRow("unreadable, unchanged, unattended")
+        << unreadable << false << DropReason::ClosesUnattended << none << true << false;
+    QTest::newRow("unreadable, changed, stay")
+        << unreadable << true << DropReason::UserCloses << QList{Answer::Cancel} << false << false;
+    QTest::newRow("unreadable, changed, close without saving")
+        << unreadable << true << DropReason::UserCloses << QList{Answer::Discard} << true << false;
+    QTest::newRow("unreadable, changed, replace")
+        << unreadable << true << DropReason::UserCloses << QList{Answer::Save} << true << true;
+    QTest::newRow("unreadable, changed, unattended")
+        << unreadable << true << DropReason::ClosesUnattended << none << true << false;
+    QTest::newRow("unreadable, changed, open another")
+        << unreadable << true << DropReason::OpensAnother << QList{Answer::Cancel} << false << false;
+    QTest::newRow("too many entries, unchanged, close")
+        << many << false << DropReason::UserCloses << none << true << false;
+    QTest::newRow("too many entries, changed, replace")
+        << many << true << DropReason::UserCloses << QList{Answer::Save} << true << true;
+    QTest::newRow("too large, changed, unattended")
+        << large << true << DropReason::ClosesUnattended << none << true << false;
+}
+
+// A default list file that could not be read whole is told at the load, and the close writes over
+// it only when the user, asked, chooses to: otherwise the file keeps all it held.
+void TestListFileCommands::partlyReadDefaultListIsKeptUnlessTheUserChooses()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, changed);
+    QFETCH(DropReason, reason);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(bool, mayDrop);
+    QFETCH(bool, replaced);
+
+    CommandsFixture f;
+    const QStringList shown = writePartlyReadable(f, kind);
+    QStringList edited = shown;
+    const QString path = f.path("Untitled.orvl");
+    const qint64 sizeBefore = QFileInfo(path).size();
+    const QByteArray startBefore = readBytes(path).left(64);
+    {
+        const UnprivilegedUser user({f.dir.path(), path});
+        QVERIFY(user.isReady());
+        f.commands.loadListFile(path, nullptr);
+        QCOMPARE(f.list.entries(), shown);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown.first().text.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(f.messages.shown.first().text));
+        if (changed) {
+            // A full list takes nothing more: one entry goes to make room.
+            if (f.list.isFull()) {
+                f.list.removeAt(0);
+                edited.removeFirst();
+            }
+            f.list.append("/added");
+            edited.append("/added");
+        }
+        f.messages.answers = answers;
+
+        QCOMPARE(f.commands.mayDropList(reason, nullptr), mayDrop);
+
+        QCOMPARE(f.messages.asked.size(), answers.size());
+        if (!answers.isEmpty()) {
+            const RecordingMessageBox::Asked &question = f.messages.asked.first();
+            QVERIFY2(question.text.contains(QDir::toNativeSeparators(path)), qPrintable(question.text));
+            QCOMPARE(question.captions().last(), "Replace");
+        }
+        // Unattended, the lost changes are told (on standard error), nothing else is.
+        QCOMPARE(f.messages.shown.size(), reason == DropReason::ClosesUnattended && changed ? 2 : 1);
+    }
+    if (replaced) {
+        QCOMPARE(readListFile(path).entries, edited);
+    } else {
+        QCOMPARE(QFileInfo(path).size(), sizeBefore);
+        QCOMPARE(readBytes(path).left(64), startBefore);
+    }
+}
+
+void TestListFileCommands::saveOverAPartlyReadFileAsksFirst_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("cancel") << Answer::Cancel;
+    QTest::newRow("replace") << Answer::Save;
+}
+
+// File > Save of a named list that could not be read whole asks before it replaces the file; once
+// replaced, the file holds the list, and the next Save asks nothing.
+void TestListFileCommands::saveOverAPartlyReadFileAsksFirst()
+{
+    QFETCH(Answer, answer);
+    CommandsFixture f;
+    const QByteArray before = QByteArray("/x\r\n").repeated(32768);
+    f.writeFile("big.orvl", before);
+    f.state.currentListPath = f.path("big.orvl");
+    f.commands.loadListFile(f.state.currentListPath, nullptr);
+    f.list.append("/ignored by the cap");
+    f.messages.answers = {answer};
+
+    f.commands.save(f.dialogs, nullptr);
+
+    QCOMPARE(f.messages.asked.size(), 1);
+    QCOMPARE(f.messages.asked.first().captions(), (QStringList{"Cancel", "Replace"}));
+    QVERIFY(f.dialogs.asked.isEmpty());
+    if (answer == Answer::Cancel) {
+        QVERIFY(f.fileBytes("big.orvl") == before);
+        return;
+    }
+    QCOMPARE(f.fileBytes("big.orvl").size(), before.size() - 4);
+    f.commands.save(f.dialogs, nullptr);
+    QCOMPARE(f.messages.asked.size(), 1);
+}
+
+void TestListFileCommands::openTellsWhenTheSettingsKeepTheFormerList_data()
+{
+    QTest::addColumn<QString>("stored"); // what settings.ini holds as the list file in use
+    QTest::addColumn<bool>("told");
+    QTest::newRow("another list") << "other.orvl" << true;
+    QTest::newRow("the list opened") << "work.orvl" << false;
+}
+
+// With settings.ini read-only, File > Open tells that the next start opens another list, and
+// only then.
+void TestListFileCommands::openTellsWhenTheSettingsKeepTheFormerList()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, told);
+    CommandsFixture f;
+    f.state.currentListPath = f.path("work.orvl");
+    f.writeFile("work.orvl", "/w\r\n");
+    const QByteArray settings = "[CurrentFile]\r\nFile=" + f.path(stored).toUtf8() + "\r\n";
+    f.writeFile("settings.ini", settings);
+    QVERIFY(QFile::setPermissions(f.settings.path(), QFile::ReadOwner | QFile::ReadOther));
+    f.dialogs.openAnswers = {f.path("work.orvl")};
+    {
+        const UnprivilegedUser user({f.dir.path(), f.settings.path(), f.path("work.orvl")});
+        QVERIFY(user.isReady());
+        f.commands.openList(f.dialogs, nullptr);
+    }
+    QCOMPARE(f.list.entries(), QStringList{"/w"});
+    QCOMPARE(f.messages.shown.size(), told ? 1 : 0);
+    if (told) {
+        const QString text = f.messages.shown.first().text;
+        QVERIFY2(text.contains("settings.ini") && text.contains("read-only"), qPrintable(text));
+    }
+    QCOMPARE(f.fileBytes("settings.ini"), settings);
 }
 
 QTEST_GUILESS_MAIN(TestListFileCommands)

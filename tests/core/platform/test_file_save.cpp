@@ -8,7 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QScopeGuard>
+
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +42,8 @@ private slots:
     void readOnlyFileInReadOnlyFolderIsLeftAlone();
     void onlyRegularFilesAreWritten_data();
     void onlyRegularFilesAreWritten();
+    void readOnlyFileIsNotReplaced();
+    void fullDiskKeepsTheFormerFileWrittenInPlace();
 
 private:
     QString filePath() const { return m_dir->filePath("file.txt"); }
@@ -173,6 +179,59 @@ void TestFileSave::onlyRegularFilesAreWritten()
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+// Renaming a new file over a read-only one would write it all the same.
+void TestFileSave::readOnlyFileIsNotReplaced()
+{
+    const QByteArray before("old\r\n");
+    QVERIFY(writeBytes(filePath(), before));
+    QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::ReadOther));
+    QString error;
+    {
+        const UnprivilegedUser user({m_dir->path(), filePath()});
+        QVERIFY(user.isReady());
+        QVERIFY(!saveFile(filePath(), "new\r\n", &error));
+    }
+    QCOMPARE(error, "the file is read-only");
+    QCOMPARE(readBytes(filePath()), before);
+}
+
+// Written in place, a file on a file system that finds room only as it is written (tmpfs) keeps
+// its former contents on a full disk only because the room is taken before the first byte: a
+// write that ran out of room half way would leave part of each version.
+void TestFileSave::fullDiskKeepsTheFormerFileWrittenInPlace()
+{
+    if (::geteuid() != 0)
+        QSKIP("a small file system of its own needs root to mount");
+    const QString disk = m_dir->filePath("disk");
+    QVERIFY(QDir().mkdir(disk));
+    if (::mount("orvella-test", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=256k,mode=0755") != 0)
+        QSKIP("no tmpfs could be mounted here");
+    const auto unmount = qScopeGuard([&disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    const QString path = disk + "/list.orvl";
+    const QByteArray before(20'000, 'o');
+    QVERIFY(writeBytes(path, before));
+    {
+        QFile filler(disk + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    QString error;
+    bool saved = true;
+    {
+        // The file is the user's; the folder, root's, takes no new file from them.
+        const UnprivilegedUser user({path});
+        QVERIFY(user.isReady());
+        saved = saveFile(path, QByteArray(100'000, 'n'), &error);
+    }
+    QVERIFY(!saved);
+    QVERIFY2(error.contains("no room"), qPrintable(error));
+    QVERIFY(readBytes(path) == before);
 }
 
 QTEST_GUILESS_MAIN(TestFileSave)

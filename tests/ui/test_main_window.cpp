@@ -65,6 +65,8 @@ private slots:
     void listShowsWholeRows();
     void windowGivenLessThanTheMinimumHoldsEveryControl();
     void delayArrowsStepWithinRange();
+    void everyPointOfADelayArrowSteps_data();
+    void everyPointOfADelayArrowSteps();
     void emptyListShowsMessageAndStartsNoRun();
     void runHidesAndDisablesThenRestores();
     void autoCloseIsReadAtTheEnd_data();
@@ -349,6 +351,41 @@ void TestMainWindow::delayArrowsStepWithinRange()
     updown->setValue(18000);
     updown->upArrow()->click();
     QCOMPARE(delayDisplay->text(), "18000");
+}
+
+void TestMainWindow::everyPointOfADelayArrowSteps_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("after");
+    QTest::newRow("up arrow") << true << 35;
+    QTest::newRow("down arrow") << false << 5;
+}
+
+// Clicks go where a user's would, to whatever the window shows on top, at five points across the
+// arrow on its top, middle and bottom rows: at the design size the unit label's rectangle overlaps
+// both arrows.
+void TestMainWindow::everyPointOfADelayArrowSteps()
+{
+    QFETCH(bool, up);
+    QFETCH(int, after);
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.setDelay(20);
+    auto *updown = f.child<UpDownControl>("delayStepper");
+    QWidget *client = f.window->centralWidget();
+    QWidget *arrow = up ? updown->upArrow() : updown->downArrow();
+    const QRect onClient(arrow->mapTo(client, QPoint(0, 0)), arrow->size());
+    for (const int y : {onClient.top(), onClient.center().y(), onClient.bottom()}) {
+        for (int i = 0; i < 5; ++i) {
+            const QPoint point(onClient.left() + i * (onClient.width() - 1) / 4, y);
+            QWidget *shown = client->childAt(point);
+            QVERIFY(shown);
+            QTest::mouseClick(shown, Qt::LeftButton, {}, shown->mapFrom(client, point));
+        }
+    }
+    QCOMPARE(updown->value(), after);
+    QCOMPARE(f.child<QLineEdit>("delayDisplay")->text(), QString::number(after));
 }
 
 void TestMainWindow::emptyListShowsMessageAndStartsNoRun()

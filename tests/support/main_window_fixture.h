@@ -13,11 +13,13 @@
 
 // A main window with recording services (or the message box given), timers that never fire by
 // themselves, a clock that moves only when the test moves it, and a data folder in a temporary
-// folder of its own.
+// folder of its own. The working folder is an empty temporary one, and it must stay empty: a file
+// written there went to a relative path, outside the data folder, and fails the test.
 struct MainWindowFixture
 {
     explicit MainWindowFixture(MessageBox *messageBox = nullptr)
     {
+        QDir::setCurrent(workingFolder.path());
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         dataDir = home.path() + "/Orvella/";
         QDir().mkpath(dataDir);
@@ -27,6 +29,19 @@ struct MainWindowFixture
         window = std::make_unique<MainWindow>(
             state, MainWindowServices{opener, messageBox ? *messageBox : messages, dialogs, timings});
     }
+    ~MainWindowFixture()
+    {
+        window.reset();
+        QDir::setCurrent(formerWorkingFolder);
+        const QStringList stray =
+            QDir(workingFolder.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        QTest::qVerify(stray.isEmpty(), "stray.isEmpty()",
+                       qPrintable("written outside the data folder: " + stray.join(", ")), __FILE__,
+                       __LINE__);
+    }
+    MainWindowFixture(const MainWindowFixture &) = delete;
+    MainWindowFixture &operator=(const MainWindowFixture &) = delete;
 
     template <typename T> T *child(const char *name)
     {
@@ -61,6 +76,8 @@ struct MainWindowFixture
         window->load();
     }
 
+    const QString formerWorkingFolder = QDir::currentPath();
+    QTemporaryDir workingFolder;
     QTemporaryDir home;
     QString dataDir;
     qint64 nowMs = 0;

@@ -491,20 +491,24 @@ void TestMainWindow::closingDuringRunOpensNothingMore()
     QCOMPARE(f.opener.opened, QStringList{"A"});
 }
 
+// A run of the default list, as after a first start: File > Open keeps the list in the default list
+// file without asking, and the list opened replaces it.
 void TestMainWindow::openingAListEndsTheRunAsCancelled()
 {
     MainWindowFixture f;
+    f.window->load();
     f.window->show();
     autoCloseBox(f.window->options())->setChecked(true);
     f.fill({"A", "B", "C"}, -1);
     f.setDelay(1);
     f.write("other.orvl", "X\r\nY\r\n");
     f.dialogs.openAnswers = {f.dataDir + "other.orvl"};
-    // The list is unsaved: File > Open first asks, and the answer lets it go on to its dialog.
-    f.messages.answers = {MessageBox::Answer::Discard};
     f.button("startButton")->click();
     f.action("openAction")->trigger();
 
+    QVERIFY(f.messages.asked.isEmpty());
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("A\r\nB\r\nC\r\n"));
+    QCOMPARE(f.read("settings.ini"), "[CurrentFile]\r\nFile=" + (f.dataDir + "other.orvl").toUtf8() + "\r\n");
     QCOMPARE(f.window->launchList().entries(), (QStringList{"X", "Y"}));
     QVERIFY(!f.window->run().isRunning());
     QVERIFY(!f.button("startButton")->isHidden());

@@ -322,9 +322,11 @@ void TestListFile::fullDiskKeepsTheFormerFile()
     bool written = true;
     QString error;
     {
-        const FileSizeLimit limit(before.size());
+        // Room for more than the former file and less than the new one, which begins otherwise: a
+        // cut new file taking the former one's place would show.
+        const FileSizeLimit limit(before.size() + 10);
         QVERIFY(limit.isReady());
-        written = writeListFile(filePath(), {"/home/user/a.txt", "https://example.com/", "/home/user/b.txt"},
+        written = writeListFile(filePath(), {"/home/user/b.txt", "/home/user/a.txt", "https://example.com/"},
                                 &error);
     }
     QVERIFY(!written);

@@ -37,6 +37,19 @@ public:
 const char *const kEditingControls[] = {"addButton",      "removeButton", "removeAllButton", "moveUpButton",
                                         "moveDownButton", "entryList",    "delayStepper"};
 
+// The names of the window's controls that are disabled, in order.
+QStringList disabledControls(const MainWindow &window)
+{
+    QStringList names;
+    for (const QWidget *control :
+         window.centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!control->isEnabled())
+            names.append(control->objectName());
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -409,16 +422,18 @@ void TestMainWindow::runHidesAndDisablesThenRestores()
     QCOMPARE(f.opener.owners.first(), f.window.get());
     QVERIFY(f.button("startButton")->isHidden());
     QVERIFY(!f.button("cancelButton")->isHidden());
-    for (const char *name : kEditingControls)
-        QVERIFY2(!f.child<QWidget>(name)->isEnabled(), name);
-    QVERIFY(f.child<QLineEdit>("delayDisplay")->isHidden() ||
-            !f.child<QLineEdit>("delayDisplay")->isEnabled());
+    // The run disables the editing controls and nothing else; the delay display, a display only,
+    // is disabled throughout and keeps showing the delay.
+    QStringList disabledDuringRun{std::begin(kEditingControls), std::end(kEditingControls)};
+    disabledDuringRun.append("delayDisplay");
+    disabledDuringRun.sort();
+    QCOMPARE(disabledControls(*f.window), disabledDuringRun);
+    QCOMPARE(f.child<QLineEdit>("delayDisplay")->text(), "1");
     f.button("cancelButton")->click();
     QVERIFY(!f.button("startButton")->isHidden());
     QVERIFY(f.button("cancelButton")->isHidden());
-    for (const char *name : kEditingControls)
-        QVERIFY2(f.child<QWidget>(name)->isEnabled(), name);
-    QVERIFY(!f.child<QLineEdit>("delayDisplay")->isEnabled());
+    QCOMPARE(disabledControls(*f.window), QStringList{"delayDisplay"});
+    QCOMPARE(f.child<QLineEdit>("delayDisplay")->text(), "1");
     QCOMPARE(f.opener.opened, QStringList{"A"});
 }
 

@@ -63,11 +63,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void deleteKeyRemovesWithAnyModifier_data();
     void deleteKeyRemovesWithAnyModifier();
-    void rightPressOpensListMenuWithoutSelecting();
-    void otherPressesOpenNoMenu_data();
-    void otherPressesOpenNoMenu();
-    void onlyTheLeftButtonSelects_data();
-    void onlyTheLeftButtonSelects();
+    void rightButtonOpensTheMenuAndOnlyTheLeftSelects_data();
+    void rightButtonOpensTheMenuAndOnlyTheLeftSelects();
     void addButtonOpensAddMenu();
     void clicksAndArrowKeysSetTheCurrentEntry();
     void editButtonsAndMenuItemsReachTheSameOperation_data();
@@ -112,63 +109,39 @@ void TestMainWindow::deleteKeyRemovesWithAnyModifier()
     QCOMPARE(f.window->launchList().currentIndex(), 0);
 }
 
-void TestMainWindow::rightPressOpensListMenuWithoutSelecting()
-{
-    MainWindowFixture f;
-    f.fill({"A", "B", "C"}, 0);
-    auto *list = f.child<QListView>("entryList");
-    const QPoint onC = list->visualRect(f.window->launchList().index(2)).center();
-    const NextPopupCloser popup;
-    QTest::mousePress(list->viewport(), Qt::RightButton, {}, onC);
-    QCOMPARE(popup.name, "listMenu");
-    QCOMPARE(f.window->launchList().currentIndex(), 0);
-    f.child<QMenu>("listMenu")->findChild<QAction *>("removeAction")->trigger();
-    QCOMPARE(f.window->launchList().entries(), (QStringList{"B", "C"}));
-}
-
-void TestMainWindow::otherPressesOpenNoMenu_data()
-{
-    QTest::addColumn<int>("button");
-    QTest::newRow("left") << int(Qt::LeftButton);
-    QTest::newRow("middle") << int(Qt::MiddleButton);
-}
-
-void TestMainWindow::otherPressesOpenNoMenu()
-{
-    QFETCH(int, button);
-    MainWindowFixture f;
-    f.fill({"A", "B"}, -1);
-    auto *list = f.child<QListView>("entryList");
-    const NextPopupCloser popup;
-    QTest::mousePress(list->viewport(), Qt::MouseButton(button), {},
-                      list->visualRect(f.window->launchList().index(1)).center());
-    QCoreApplication::processEvents();
-    QVERIFY(popup.name.isEmpty());
-}
-
-void TestMainWindow::onlyTheLeftButtonSelects_data()
+void TestMainWindow::rightButtonOpensTheMenuAndOnlyTheLeftSelects_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("afterDelete");
 
     const QStringList cRemoved{"A", "B"};
     const QStringList aRemoved{"B", "C"};
-    QTest::newRow("left click") << Qt::LeftButton << "click" << cRemoved;
-    QTest::newRow("left drag") << Qt::LeftButton << "drag" << cRemoved;
-    QTest::newRow("middle click") << Qt::MiddleButton << "click" << aRemoved;
-    QTest::newRow("middle drag") << Qt::MiddleButton << "drag" << aRemoved;
-    QTest::newRow("middle double click") << Qt::MiddleButton << "double click" << aRemoved;
-    QTest::newRow("right click") << Qt::RightButton << "click" << aRemoved;
-    QTest::newRow("right drag") << Qt::RightButton << "drag" << aRemoved;
+    QTest::newRow("left click") << Qt::LeftButton << "click"
+                                << "" << cRemoved;
+    QTest::newRow("left drag") << Qt::LeftButton << "drag"
+                               << "" << cRemoved;
+    QTest::newRow("middle click") << Qt::MiddleButton << "click"
+                                  << "" << aRemoved;
+    QTest::newRow("middle drag") << Qt::MiddleButton << "drag"
+                                 << "" << aRemoved;
+    QTest::newRow("middle double click") << Qt::MiddleButton << "double click"
+                                         << "" << aRemoved;
+    QTest::newRow("right click") << Qt::RightButton << "click"
+                                 << "listMenu" << aRemoved;
+    QTest::newRow("right drag") << Qt::RightButton << "drag"
+                                << "listMenu" << aRemoved;
 }
 
-// With A current, a gesture that ends on C makes C current only when it is made with the left
-// button; Delete then removes the current entry.
-void TestMainWindow::onlyTheLeftButtonSelects()
+// With A current, a gesture that ends on C opens the list's menu only when it is made with the
+// right button, and makes C current only when it is made with the left; Delete, as the menu's
+// Remove, then removes the current entry.
+void TestMainWindow::rightButtonOpensTheMenuAndOnlyTheLeftSelects()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QString, gesture);
+    QFETCH(QString, menu);
     QFETCH(QStringList, afterDelete);
     MainWindowFixture f;
     f.window->show();
@@ -189,6 +162,7 @@ void TestMainWindow::onlyTheLeftButtonSelects()
         QTest::mouseRelease(rows, button, {}, onC);
     }
     QCoreApplication::processEvents();
+    QCOMPARE(popup.name, menu);
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(f.window->launchList().entries(), afterDelete);
 }

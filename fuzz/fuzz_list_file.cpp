@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -45,20 +46,25 @@ Units unitsOf(QByteArrayView bytes)
     return text;
 }
 
-// The lines that hold more than blanks and NULs: each gives exactly one entry.
-qsizetype linesWithText(const QList<char16_t> &units)
+// The lines that hold more than blanks, NULs and an empty pair of double quotes: each gives exactly
+// one entry.
+qsizetype linesWithEntries(const QList<char16_t> &units)
 {
     qsizetype lines = 0;
-    bool text = false;
+    // The line so far, without NULs and without the blanks in front.
+    std::u16string line;
+    const auto endLine = [&] {
+        lines += !line.empty() && line != u"\"\"";
+        line.clear();
+    };
     for (const char16_t unit : units) {
-        if (unit == u'\r' || unit == u'\n') {
-            lines += text;
-            text = false;
-        } else if (unit != u' ' && unit != 0) {
-            text = true;
-        }
+        if (unit == u'\r' || unit == u'\n')
+            endLine();
+        else if (unit != 0 && !(unit == u' ' && line.empty()))
+            line += unit;
     }
-    return lines + text;
+    endLine();
+    return lines;
 }
 
 // Whether the entry stands in the bytes, NULs aside, in UTF-8 or in Windows-1252 (as the system's
@@ -88,10 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const ListFileContents contents = listFileEntries(bytes);
     Units text = unitsOf(bytes);
-    const qsizetype lines = linesWithText(text.units);
+    const qsizetype lines = linesWithEntries(text.units);
 
     fuzzCheck(contents.entries.size() == std::min<qsizetype>(lines, LaunchListModel::kMaxEntries),
-              "one entry for each line with text, up to what a list holds");
+              "one entry for each line that holds one, up to what a list holds");
     fuzzCheck((contents.outcome == ListFileContents::Outcome::TooManyEntries) ==
                   (lines > LaunchListModel::kMaxEntries),
               "only a list too long is cut short");
@@ -99,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     text.units.removeIf([](char16_t unit) { return unit == 0; });
     const QString utf16Text(reinterpret_cast<const QChar *>(text.units.constData()), text.units.size());
     for (const QString &entry : contents.entries) {
-        fuzzCheck(!entry.isEmpty() && !entry.startsWith(u' '), "no entry is empty or starts with a blank");
+        fuzzCheck(!entry.isEmpty(), "no entry is empty");
         fuzzCheck(std::none_of(entry.cbegin(), entry.cend(),
                                [](QChar c) { return c == u'\r' || c == u'\n' || c.unicode() == 0; }),
                   "no entry holds a line break or a NUL");

@@ -55,10 +55,12 @@ void MainWindow::createControls()
     m_delayLabel = named(new QLabel(QStringLiteral("Delay:"), client), "delayLabel");
     m_delayDisplay = named(new QLineEdit(QStringLiteral("0"), client), "delayDisplay");
     m_delayDisplay->setEnabled(false);
-    m_delayStepper = named(new UpDownControl(client), "delayStepper");
-    m_delayStepper->setRange(0, 18000);
+    // The unit label's rectangle reaches over the arrows: created before them, it lies beneath, so
+    // every point of an arrow takes the click.
     m_delayUnitLabel = named(new QLabel(QStringLiteral("sec"), client), "delayUnitLabel");
     m_delayUnitLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_delayStepper = named(new UpDownControl(client), "delayStepper");
+    m_delayStepper->setRange(0, 18000);
 
     QFont runFont(QStringLiteral("MS Sans Serif"));
     runFont.setPointSizeF(9.75);

@@ -79,10 +79,9 @@ void UrlDialog::acceptAddress()
     // The address box shows a pasted line break as a space, so the message shows where it is.
     if (!LaunchListModel::canHold(entry)) {
         m_messages.show(this, QStringLiteral("A list file holds one entry per line, so this address, which "
-                                             "holds a line break (shown as \u21b5) or a NUL character (shown "
-                                             "as \u2400), cannot be added:\n\n%1\n\nPlease remove it and "
+                                             "holds %1, cannot be added:\n\n%2\n\nPlease remove it and "
                                              "press OK again.")
-                                  .arg(shownOnOneLine(entry)));
+                                  .arg(lineBreakOrNulAsShown(), shownOnOneLine(entry)));
         m_addressEdit->setFocus();
         return;
     }

@@ -3,9 +3,21 @@
 # icon.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
 set(prefix "${WORK_DIR}/usr")
+# The install writes its list of files to the build folder; the one there before, if any, is
+# put back, so the test leaves the build folder as it found it.
+set(manifest "${BUILD_DIR}/install_manifest.txt")
+set(formerManifest "${WORK_DIR}/former_install_manifest.txt")
+if(EXISTS "${manifest}")
+  file(RENAME "${manifest}" "${formerManifest}")
+endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(REMOVE "${manifest}")
+if(EXISTS "${formerManifest}")
+  file(RENAME "${formerManifest}" "${manifest}")
+endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${output}")
 endif()

@@ -11,13 +11,15 @@
 #include <QTest>
 #include <memory>
 
-// A main window with recording services (or the message box given), timers that never fire by
-// themselves, a clock that moves only when the test moves it, and a data folder in a temporary
-// folder of its own.
+// A main window with recording services (or the message box and file dialogs given), timers that
+// never fire by themselves, a clock that moves only when the test moves it, and a data folder in a
+// temporary folder of its own. The working folder is an empty temporary one, and it must stay
+// empty: a file written there went to a relative path, outside the data folder, and fails the test.
 struct MainWindowFixture
 {
-    explicit MainWindowFixture(MessageBox *messageBox = nullptr)
+    explicit MainWindowFixture(MessageBox *messageBox = nullptr, FileDialogs *fileDialogs = nullptr)
     {
+        QDir::setCurrent(workingFolder.path());
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         dataDir = home.path() + "/Orvella/";
         QDir().mkpath(dataDir);
@@ -25,8 +27,22 @@ struct MainWindowFixture
         timings.delayTickMs = timings.autoRunMs = timings.exitMs = 24 * 3600 * 1000;
         timings.clockMs = [this] { return nowMs; };
         window = std::make_unique<MainWindow>(
-            state, MainWindowServices{opener, messageBox ? *messageBox : messages, dialogs, timings});
+            state, MainWindowServices{opener, messageBox ? *messageBox : messages,
+                                      fileDialogs ? *fileDialogs : dialogs, timings});
     }
+    ~MainWindowFixture()
+    {
+        window.reset();
+        QDir::setCurrent(formerWorkingFolder);
+        const QStringList stray =
+            QDir(workingFolder.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        QTest::qVerify(stray.isEmpty(), "stray.isEmpty()",
+                       qPrintable("written outside the data folder: " + stray.join(", ")), __FILE__,
+                       __LINE__);
+    }
+    MainWindowFixture(const MainWindowFixture &) = delete;
+    MainWindowFixture &operator=(const MainWindowFixture &) = delete;
 
     template <typename T> T *child(const char *name)
     {
@@ -61,6 +77,8 @@ struct MainWindowFixture
         window->load();
     }
 
+    const QString formerWorkingFolder = QDir::currentPath();
+    QTemporaryDir workingFolder;
     QTemporaryDir home;
     QString dataDir;
     qint64 nowMs = 0;

@@ -37,6 +37,19 @@ public:
 const char *const kEditingControls[] = {"addButton",      "removeButton", "removeAllButton", "moveUpButton",
                                         "moveDownButton", "entryList",    "delayStepper"};
 
+// The names of the window's controls that are disabled, in order.
+QStringList disabledControls(const MainWindow &window)
+{
+    QStringList names;
+    for (const QWidget *control :
+         window.centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!control->isEnabled())
+            names.append(control->objectName());
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -50,11 +63,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void deleteKeyRemovesWithAnyModifier_data();
     void deleteKeyRemovesWithAnyModifier();
-    void rightPressOpensListMenuWithoutSelecting();
-    void otherPressesOpenNoMenu_data();
-    void otherPressesOpenNoMenu();
-    void onlyTheLeftButtonSelects_data();
-    void onlyTheLeftButtonSelects();
+    void rightButtonOpensTheMenuAndOnlyTheLeftSelects_data();
+    void rightButtonOpensTheMenuAndOnlyTheLeftSelects();
     void addButtonOpensAddMenu();
     void clicksAndArrowKeysSetTheCurrentEntry();
     void editButtonsAndMenuItemsReachTheSameOperation_data();
@@ -65,6 +75,8 @@ private slots:
     void listShowsWholeRows();
     void windowGivenLessThanTheMinimumHoldsEveryControl();
     void delayArrowsStepWithinRange();
+    void everyPointOfADelayArrowSteps_data();
+    void everyPointOfADelayArrowSteps();
     void emptyListShowsMessageAndStartsNoRun();
     void runHidesAndDisablesThenRestores();
     void autoCloseIsReadAtTheEnd_data();
@@ -97,63 +109,39 @@ void TestMainWindow::deleteKeyRemovesWithAnyModifier()
     QCOMPARE(f.window->launchList().currentIndex(), 0);
 }
 
-void TestMainWindow::rightPressOpensListMenuWithoutSelecting()
-{
-    MainWindowFixture f;
-    f.fill({"A", "B", "C"}, 0);
-    auto *list = f.child<QListView>("entryList");
-    const QPoint onC = list->visualRect(f.window->launchList().index(2)).center();
-    const NextPopupCloser popup;
-    QTest::mousePress(list->viewport(), Qt::RightButton, {}, onC);
-    QCOMPARE(popup.name, "listMenu");
-    QCOMPARE(f.window->launchList().currentIndex(), 0);
-    f.child<QMenu>("listMenu")->findChild<QAction *>("removeAction")->trigger();
-    QCOMPARE(f.window->launchList().entries(), (QStringList{"B", "C"}));
-}
-
-void TestMainWindow::otherPressesOpenNoMenu_data()
-{
-    QTest::addColumn<int>("button");
-    QTest::newRow("left") << int(Qt::LeftButton);
-    QTest::newRow("middle") << int(Qt::MiddleButton);
-}
-
-void TestMainWindow::otherPressesOpenNoMenu()
-{
-    QFETCH(int, button);
-    MainWindowFixture f;
-    f.fill({"A", "B"}, -1);
-    auto *list = f.child<QListView>("entryList");
-    const NextPopupCloser popup;
-    QTest::mousePress(list->viewport(), Qt::MouseButton(button), {},
-                      list->visualRect(f.window->launchList().index(1)).center());
-    QCoreApplication::processEvents();
-    QVERIFY(popup.name.isEmpty());
-}
-
-void TestMainWindow::onlyTheLeftButtonSelects_data()
+void TestMainWindow::rightButtonOpensTheMenuAndOnlyTheLeftSelects_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("afterDelete");
 
     const QStringList cRemoved{"A", "B"};
     const QStringList aRemoved{"B", "C"};
-    QTest::newRow("left click") << Qt::LeftButton << "click" << cRemoved;
-    QTest::newRow("left drag") << Qt::LeftButton << "drag" << cRemoved;
-    QTest::newRow("middle click") << Qt::MiddleButton << "click" << aRemoved;
-    QTest::newRow("middle drag") << Qt::MiddleButton << "drag" << aRemoved;
-    QTest::newRow("middle double click") << Qt::MiddleButton << "double click" << aRemoved;
-    QTest::newRow("right click") << Qt::RightButton << "click" << aRemoved;
-    QTest::newRow("right drag") << Qt::RightButton << "drag" << aRemoved;
+    QTest::newRow("left click") << Qt::LeftButton << "click"
+                                << "" << cRemoved;
+    QTest::newRow("left drag") << Qt::LeftButton << "drag"
+                               << "" << cRemoved;
+    QTest::newRow("middle click") << Qt::MiddleButton << "click"
+                                  << "" << aRemoved;
+    QTest::newRow("middle drag") << Qt::MiddleButton << "drag"
+                                 << "" << aRemoved;
+    QTest::newRow("middle double click") << Qt::MiddleButton << "double click"
+                                         << "" << aRemoved;
+    QTest::newRow("right click") << Qt::RightButton << "click"
+                                 << "listMenu" << aRemoved;
+    QTest::newRow("right drag") << Qt::RightButton << "drag"
+                                << "listMenu" << aRemoved;
 }
 
-// With A current, a gesture that ends on C makes C current only when it is made with the left
-// button; Delete then removes the current entry.
-void TestMainWindow::onlyTheLeftButtonSelects()
+// With A current, a gesture that ends on C opens the list's menu only when it is made with the
+// right button, and makes C current only when it is made with the left; Delete, as the menu's
+// Remove, then removes the current entry.
+void TestMainWindow::rightButtonOpensTheMenuAndOnlyTheLeftSelects()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QString, gesture);
+    QFETCH(QString, menu);
     QFETCH(QStringList, afterDelete);
     MainWindowFixture f;
     f.window->show();
@@ -174,6 +162,7 @@ void TestMainWindow::onlyTheLeftButtonSelects()
         QTest::mouseRelease(rows, button, {}, onC);
     }
     QCoreApplication::processEvents();
+    QCOMPARE(popup.name, menu);
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(f.window->launchList().entries(), afterDelete);
 }
@@ -351,6 +340,41 @@ void TestMainWindow::delayArrowsStepWithinRange()
     QCOMPARE(delayDisplay->text(), "18000");
 }
 
+void TestMainWindow::everyPointOfADelayArrowSteps_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("after");
+    QTest::newRow("up arrow") << true << 35;
+    QTest::newRow("down arrow") << false << 5;
+}
+
+// Clicks go where a user's would, to whatever the window shows on top, at five points across the
+// arrow on its top, middle and bottom rows: at the design size the unit label's rectangle overlaps
+// both arrows.
+void TestMainWindow::everyPointOfADelayArrowSteps()
+{
+    QFETCH(bool, up);
+    QFETCH(int, after);
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.setDelay(20);
+    auto *updown = f.child<UpDownControl>("delayStepper");
+    QWidget *client = f.window->centralWidget();
+    QWidget *arrow = up ? updown->upArrow() : updown->downArrow();
+    const QRect onClient(arrow->mapTo(client, QPoint(0, 0)), arrow->size());
+    for (const int y : {onClient.top(), onClient.center().y(), onClient.bottom()}) {
+        for (int i = 0; i < 5; ++i) {
+            const QPoint point(onClient.left() + i * (onClient.width() - 1) / 4, y);
+            QWidget *shown = client->childAt(point);
+            QVERIFY(shown);
+            QTest::mouseClick(shown, Qt::LeftButton, {}, shown->mapFrom(client, point));
+        }
+    }
+    QCOMPARE(updown->value(), after);
+    QCOMPARE(f.child<QLineEdit>("delayDisplay")->text(), QString::number(after));
+}
+
 void TestMainWindow::emptyListShowsMessageAndStartsNoRun()
 {
     MainWindowFixture f;
@@ -372,16 +396,18 @@ void TestMainWindow::runHidesAndDisablesThenRestores()
     QCOMPARE(f.opener.owners.first(), f.window.get());
     QVERIFY(f.button("startButton")->isHidden());
     QVERIFY(!f.button("cancelButton")->isHidden());
-    for (const char *name : kEditingControls)
-        QVERIFY2(!f.child<QWidget>(name)->isEnabled(), name);
-    QVERIFY(f.child<QLineEdit>("delayDisplay")->isHidden() ||
-            !f.child<QLineEdit>("delayDisplay")->isEnabled());
+    // The run disables the editing controls and nothing else; the delay display, a display only,
+    // is disabled throughout and keeps showing the delay.
+    QStringList disabledDuringRun{std::begin(kEditingControls), std::end(kEditingControls)};
+    disabledDuringRun.append("delayDisplay");
+    disabledDuringRun.sort();
+    QCOMPARE(disabledControls(*f.window), disabledDuringRun);
+    QCOMPARE(f.child<QLineEdit>("delayDisplay")->text(), "1");
     f.button("cancelButton")->click();
     QVERIFY(!f.button("startButton")->isHidden());
     QVERIFY(f.button("cancelButton")->isHidden());
-    for (const char *name : kEditingControls)
-        QVERIFY2(f.child<QWidget>(name)->isEnabled(), name);
-    QVERIFY(!f.child<QLineEdit>("delayDisplay")->isEnabled());
+    QCOMPARE(disabledControls(*f.window), QStringList{"delayDisplay"});
+    QCOMPARE(f.child<QLineEdit>("delayDisplay")->text(), "1");
     QCOMPARE(f.opener.opened, QStringList{"A"});
 }
 
@@ -454,20 +480,24 @@ void TestMainWindow::closingDuringRunOpensNothingMore()
     QCOMPARE(f.opener.opened, QStringList{"A"});
 }
 
+// A run of the default list, as after a first start: File > Open keeps the list in the default list
+// file without asking, and the list opened replaces it.
 void TestMainWindow::openingAListEndsTheRunAsCancelled()
 {
     MainWindowFixture f;
+    f.window->load();
     f.window->show();
     autoCloseBox(f.window->options())->setChecked(true);
     f.fill({"A", "B", "C"}, -1);
     f.setDelay(1);
     f.write("other.orvl", "X\r\nY\r\n");
     f.dialogs.openAnswers = {f.dataDir + "other.orvl"};
-    // The list is unsaved: File > Open first asks, and the answer lets it go on to its dialog.
-    f.messages.answers = {MessageBox::Answer::Discard};
     f.button("startButton")->click();
     f.action("openAction")->trigger();
 
+    QVERIFY(f.messages.asked.isEmpty());
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("A\r\nB\r\nC\r\n"));
+    QCOMPARE(f.read("settings.ini"), "[CurrentFile]\r\nFile=" + (f.dataDir + "other.orvl").toUtf8() + "\r\n");
     QCOMPARE(f.window->launchList().entries(), (QStringList{"X", "Y"}));
     QVERIFY(!f.window->run().isRunning());
     QVERIFY(!f.button("startButton")->isHidden());

@@ -2,9 +2,11 @@
 #include "support/dialog_controls.h"
 #include "support/main_window_fixture.h"
 #include "support/modal_driver.h"
+#include "support/temporary_config_folder.h"
 #include "ui/about_dialog.h"
 #include "ui/clickable_area.h"
 #include "ui/options_dialog.h"
+#include "ui/platform/qt_file_dialogs.h"
 #include "ui/url_dialog.h"
 
 #include <QCheckBox>
@@ -33,6 +35,9 @@ private slots:
     void runStartedUnderADialogRunsToItsEnd();
     void automaticCloseUnderADialogClosesBoth_data();
     void automaticCloseUnderADialogClosesBoth();
+
+private:
+    const TemporaryConfigFolder m_configFolder;
 };
 
 namespace {
@@ -346,19 +351,24 @@ void TestMainWindowDialogs::automaticCloseUnderADialogClosesBoth_data()
 
 // A run that started under a dialog reads the automatic close as the box stands when the run
 // ends, confirmed or not. Closing then closes the dialog with the main window, as its close box
-// would, and the application ends as after any close.
+// would, and the application ends as after any close. The open dialog is the real one, so every
+// command has a dialog on the screen to close.
 void TestMainWindowDialogs::automaticCloseUnderADialogClosesBoth()
 {
     QFETCH(QString, command);
     QFETCH(bool, tickedInTheDialog);
-    MainWindowFixture f;
+    QtFileDialogs fileDialogs;
+    MainWindowFixture f(nullptr, &fileDialogs);
     loadWithEntries(f, {"A", "B"}, !tickedInTheDialog, 0);
     const QByteArray settings = f.read("settings.ini");
     f.window->show();
+    bool dialogShown = false;
     bool windowClosed = false;
     bool dialogClosed = false;
     whileDialogIsOpen(f, command, [&] {
         const QPointer<QDialog> dialog = activeModalDialog();
+        dialogShown = !dialog.isNull();
+        QVERIFY(dialogShown);
         if (tickedInTheDialog)
             autoCloseBox(*dialog)->click();
         f.timer("autoRunTimer")->timeout({});
@@ -366,6 +376,7 @@ void TestMainWindowDialogs::automaticCloseUnderADialogClosesBoth()
         windowClosed = !f.window->isVisible();
         dialogClosed = !dialog || !dialog->isVisible();
     });
+    QVERIFY(dialogShown);
     QCOMPARE(f.opener.opened, (QStringList{"A", "B"}));
     QVERIFY(windowClosed);
     QVERIFY(dialogClosed);

@@ -204,7 +204,7 @@ void TestUrlDialog::addressALineCannotHoldIsRefusedAndKept_data()
                            << "https://example.com/page\u21b5";
     QTest::newRow("NUL") << QString("example.com/") + QChar::Null + "page"
                          << "enter"
-                         << "https://example.com/\u2400page";
+                         << "https://example.com/[NUL]page";
 }
 
 // A list file holds one entry a line, so such an entry could never be saved. The dialog says so
@@ -228,8 +228,10 @@ void TestUrlDialog::addressALineCannotHoldIsRefusedAndKept()
     QCOMPARE(addressEdit(f.dialog)->text(), pasted);
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown.first().owner, &f.dialog);
-    QVERIFY2(f.messages.shown.first().text.contains("\n\n" + shown + "\n\n"),
-             qPrintable(f.messages.shown.first().text));
+    QCOMPARE(f.messages.shown.first().text,
+             "A list file holds one entry per line, so this address, which holds a line break (shown as "
+             "\u21b5) or a NUL character (shown as [NUL]), cannot be added:\n\n" +
+                 shown + "\n\nPlease remove it and press OK again.");
 
     addressEdit(f.dialog)->setText("example.com/page");
     QTest::keyClick(addressEdit(f.dialog), Qt::Key_Return);

@@ -17,9 +17,8 @@ bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox
     }
     if (!leftOut.isEmpty())
         messages.show(owner, QStringLiteral("A list file holds one entry per line, so these entries, which "
-                                            "hold a line break (shown as \u21b5) or a NUL character (shown "
-                                            "as \u2400), were not added:\n\n%1")
-                                 .arg(leftOut.join(QLatin1Char('\n'))));
+                                            "hold %1, were not added:\n\n%2")
+                                 .arg(lineBreakOrNulAsShown(), leftOut.join(QLatin1Char('\n'))));
     if (full)
         messages.show(owner, QStringLiteral("The list is full: it holds at most %1 entries, so nothing more "
                                             "was added.")
@@ -32,6 +31,11 @@ QString shownOnOneLine(QString text)
     text.replace(QLatin1String("\r\n"), QStringLiteral("\u21b5"));
     text.replace(QLatin1Char('\r'), QChar(0x21b5));
     text.replace(QLatin1Char('\n'), QChar(0x21b5));
-    text.replace(QChar::Null, QChar(0x2400));
+    text.replace(QChar::Null, QLatin1String("[NUL]"));
     return text;
+}
+
+QString lineBreakOrNulAsShown()
+{
+    return QStringLiteral("a line break (shown as \u21b5) or a NUL character (shown as [NUL])");
 }

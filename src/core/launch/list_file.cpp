@@ -14,25 +14,33 @@
 
 namespace {
 
+// The entry a line holds: without the blanks in front of it, and without a pair of double quotes
+// around the rest, the way paths that hold commas or blanks are often written.
+template <typename Line> Line entryIn(Line line)
+{
+    while (!line.isEmpty() && line.front() == u' ')
+        line = line.sliced(1);
+    if (line.size() >= 2 && line.front() == u'"' && line.back() == u'"')
+        return line.sliced(1, line.size() - 2);
+    return line;
+}
+
 // The entry a line's text gives; empty when it gives none.
 QString entryOfText(QString text)
 {
     // A NUL cannot be part of a path or an address; dropping it keeps the rest of the line.
     text.remove(QChar(0));
-    const auto firstKept = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != u' '; });
-    return text.sliced(firstKept - text.cbegin());
+    return entryIn(QStringView(text)).toString();
 }
 
-// The entry the reader's current line gives. In 8-bit text blanks are single bytes, dropped before
-// the line is decoded, so a full list's lines are each converted once.
+// The entry the reader's current line gives. In 8-bit text blanks and double quotes are single
+// bytes, dropped before the line is decoded, so a full list's lines are each converted once.
 QString entryOfLine(const TextLineReader &lines)
 {
-    QByteArrayView bytes = lines.bytes();
+    const QByteArrayView bytes = lines.bytes();
     if (lines.encoding() != TextEncoding::PerLine || bytes.contains('\0'))
         return entryOfText(lines.text());
-    while (!bytes.isEmpty() && bytes.front() == ' ')
-        bytes = bytes.sliced(1);
-    return decodeLine(bytes, TextEncoding::PerLine);
+    return decodeLine(entryIn(bytes), TextEncoding::PerLine);
 }
 
 ListFileContents readEntries(QIODevice &device)
@@ -112,7 +120,7 @@ bool writeListFile(const QString &path, const QStringList &entries, QString *err
     const QByteArrayView mark = byteOrderMarkFor(firstLine);
     qsizetype most = mark.size();
     for (const QString &entry : entries)
-        most += entry.size() * 3 + 2;
+        most += entry.size() * 3 + 4;
     // One buffer for the whole file: a full list is written in about a millisecond.
     QByteArray bytes(most, Qt::Uninitialized);
     QStringEncoder utf8(QStringEncoder::Utf8);
@@ -127,7 +135,13 @@ bool writeListFile(const QString &path, const QStringList &entries, QString *err
                          .arg(i + 1);
             return false;
         }
+        // Quotes of its own keep the blanks in front and the quotes around that the reader drops.
+        const bool quoted = entryIn(QStringView(entry)).size() != entry.size();
+        if (quoted)
+            *out++ = '"';
         out = utf8.appendToBuffer(out, entry);
+        if (quoted)
+            *out++ = '"';
         *out++ = '\r';
         *out++ = '\n';
     }

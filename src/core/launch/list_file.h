@@ -29,16 +29,17 @@ struct ListFileContents
 // stays bounded.
 inline constexpr qsizetype kMaxListFileBytes = 64 * 1024 * 1024;
 
-// Reads a list file: one entry per line, whole, without the spaces in front of it; empty lines and
-// NUL characters are dropped. Lines end in CR LF, LF or CR; text is read as text_codec.h tells.
-// Only a regular file is read, never waited on.
+// Reads a list file: one entry per line, whole, without the spaces in front of it and without a
+// pair of double quotes around the rest; lines left empty and NUL characters are dropped. Lines end
+// in CR LF, LF or CR; text is read as text_codec.h tells. Only a regular file is read, never waited on.
 ListFileContents readListFile(const QString &path);
 
 // The entries held by a list file's bytes, read as readListFile reads them.
 ListFileContents listFileEntries(QByteArrayView bytes);
 
 // Writes entries as a list file, each followed by CR LF, in UTF-8, through saveFile, so a failed
-// write leaves the former file whole. A list the reader would not read back whole (more entries
-// than a list holds, more bytes than it reads) is not written. False, with the reason in error,
-// when it fails.
+// write leaves the former file whole. An entry that reading would rob of blanks in front or of
+// double quotes around it is written inside a pair of double quotes, so every entry reads back
+// whole; a list the reader would not read back whole (more entries than a list holds, more bytes
+// than it reads) is not written. False, with the reason in error, when it fails.
 bool writeListFile(const QString &path, const QStringList &entries, QString *error = nullptr);

@@ -21,7 +21,7 @@ bool IniRoutines::fileFound(const QString &iniFile, const QString &routine)
 
 QString IniRoutines::getKeyValue(const QString &iniFile, const QString &iniSection, const QString &iniKey)
 {
-    if (!fileFound(iniFile, QStringLiteral("getKeyValue")))
+    if (!fileFound(iniFile, QStringLiteral("GetKeyVal")))
         return {};
     return ProfileStore(iniFile).value(iniSection, iniKey);
 }
@@ -29,28 +29,28 @@ QString IniRoutines::getKeyValue(const QString &iniFile, const QString &iniSecti
 bool IniRoutines::addToIni(const QString &iniFile, const QString &iniSection, const QString &iniKey,
                            const QString &iniValue)
 {
-    if (!fileFound(iniFile, QStringLiteral("addToIni")))
+    if (!fileFound(iniFile, QStringLiteral("AddToINI")))
         return false;
     return ProfileStore(iniFile).setValue(iniSection, iniKey, iniValue);
 }
 
 bool IniRoutines::deleteSection(const QString &iniFile, const QString &iniSection)
 {
-    if (!fileFound(iniFile, QStringLiteral("deleteSection")))
+    if (!fileFound(iniFile, QStringLiteral("DeleteSection")))
         return false;
     return ProfileStore(iniFile).removeSection(iniSection);
 }
 
 bool IniRoutines::deleteKey(const QString &iniFile, const QString &iniSection, const QString &iniKey)
 {
-    if (!fileFound(iniFile, QStringLiteral("deleteKey")))
+    if (!fileFound(iniFile, QStringLiteral("DeleteKey")))
         return false;
     return ProfileStore(iniFile).removeKey(iniSection, iniKey);
 }
 
 bool IniRoutines::deleteKeyValue(const QString &iniFile, const QString &iniSection, const QString &iniKey)
 {
-    if (!fileFound(iniFile, QStringLiteral("deleteKeyValue")))
+    if (!fileFound(iniFile, QStringLiteral("DeleteKeyValue")))
         return false;
     return ProfileStore(iniFile).setValue(iniSection, iniKey, QString());
 }

@@ -29,6 +29,7 @@ public:
     bool deleteKeyValue(const QString &iniFile, const QString &iniSection, const QString &iniKey);
 
 private:
+    // The message names the routine by its long-standing name, which is not the code's own.
     bool fileFound(const QString &iniFile, const QString &routine);
 
     MessageBox &m_messages;

@@ -230,7 +230,7 @@ void TestAddEntries::folderWithLineBreakOrNulIsRefused_data()
     QTest::newRow("CR LF, one mark") << "/tmp/two\r\nlines"
                                      << "/tmp/two\u21b5lines";
     QTest::newRow("NUL") << QString("/tmp/two") + QChar::Null + "parts"
-                         << "/tmp/two\u2400parts";
+                         << "/tmp/two[NUL]parts";
 }
 
 void TestAddEntries::folderWithLineBreakOrNulIsRefused()
@@ -262,8 +262,9 @@ void TestAddEntries::appendingLeavesOutWhatTheListCannotHold()
 
     QCOMPARE(m_list.entries(), (QStringList{"/a", "/d"}));
     QCOMPARE(m_messages.shown.size(), 1);
-    const QString &text = m_messages.shown.first().text;
-    QVERIFY2(text.contains("\n\n/b\u21b5c\n/e\u2400f"), qPrintable(text));
+    QCOMPARE(m_messages.shown.first().text,
+             "A list file holds one entry per line, so these entries, which hold a line break (shown as "
+             "\u21b5) or a NUL character (shown as [NUL]), were not added:\n\n/b\u21b5c\n/e[NUL]f");
     QCOMPARE(m_messages.shown.first().owner, &m_owner);
 }
 

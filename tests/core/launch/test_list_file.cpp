@@ -39,6 +39,15 @@ QStringList entriesTaking(qint64 bytes)
     return entries;
 }
 
+// The bytes of a list file that holds each entry on a line as it stands.
+QByteArray linesOf(const QStringList &entries)
+{
+    QByteArray bytes;
+    for (const QString &entry : entries)
+        bytes += entry.toUtf8() + "\r\n";
+    return bytes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ListFileContents::Outcome)
@@ -84,34 +93,38 @@ void TestListFile::init()
 void TestListFile::roundTrips_data()
 {
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("written");
 
-    QTest::newRow("drive path, folder, address")
-        << QStringList{"C:\\Lists\\work.txt", "C:\\Lists", "https://example.com/"};
-    QTest::newRow("comma in a path") << QStringList{"C:\\My Files\\a,b.txt", "/home/u/a,b,c.pdf"};
-    QTest::newRow("double quotes") << QStringList{"\"quoted\"", "say \"hi\".txt", "\"", "a\"b"};
-    QTest::newRow("network paths") << QStringList{"//server/share/doc.txt", "\\\\server\\share\\doc.txt"};
-    QTest::newRow("relative paths") << QStringList{"doc.txt", "sub/doc.txt", "..\\up.txt", "x"};
-    QTest::newRow("addresses with commas")
-        << QStringList{"https://example.com/a,b?c=1,2", "HTTP://EXAMPLE.COM/,"};
-    QTest::newRow("other schemes") << QStringList{"ftp://example.com/f", "mailto:someone@example.com",
-                                                  "file:///tmp"};
-    QTest::newRow("blanks inside and behind") << QStringList{"/tmp/a b.txt", "/tmp/trailing  ", "\ttab"};
-    QTest::newRow("characters beyond Latin-1")
-        << QStringList{"/home/ü/日本/файл.txt", "C:\\Users\\Zoë\\é.txt"};
-    QTest::newRow("duplicates") << QStringList{"/a", "/a", "/a"};
-    QTest::newRow("empty list") << QStringList{};
+    const auto asTheyStand = [](const char *name, const QStringList &entries) {
+        QTest::newRow(name) << entries << linesOf(entries);
+    };
+    asTheyStand("drive path, folder, address", {"C:\\Lists\\work.txt", "C:\\Lists", "https://example.com/"});
+    asTheyStand("comma in a path", {"C:\\My Files\\a,b.txt", "/home/u/a,b,c.pdf"});
+    asTheyStand("double quotes inside", {"say \"hi\".txt", "\"", "a\"b", "\"/a\" b", "/a \"b\""});
+    asTheyStand("network paths", {"//server/share/doc.txt", "\\\\server\\share\\doc.txt"});
+    asTheyStand("relative paths", {"doc.txt", "sub/doc.txt", "..\\up.txt", "x"});
+    asTheyStand("addresses with commas", {"https://example.com/a,b?c=1,2", "HTTP://EXAMPLE.COM/,"});
+    asTheyStand("other schemes", {"ftp://example.com/f", "mailto:someone@example.com", "file:///tmp"});
+    asTheyStand("blanks inside and behind", {"/tmp/a b.txt", "/tmp/trailing  ", "\ttab"});
+    asTheyStand("characters beyond Latin-1", {"/home/ü/日本/файл.txt", "C:\\Users\\Zoë\\é.txt"});
+    asTheyStand("duplicates", {"/a", "/a", "/a"});
+    asTheyStand("empty list", {});
+    // The reader drops blanks in front of a line and a pair of double quotes around it; an entry
+    // that holds them is written inside a pair of quotes of its own.
+    QTest::newRow("double quotes around") << QStringList{"\"quoted\"", "\"\"", "\" /a\""}
+                                          << QByteArray("\"\"quoted\"\"\r\n\"\"\"\"\r\n\"\" /a\"\"\r\n");
+    QTest::newRow("blanks in front") << QStringList{" /tmp/a", "   ", " \"/b\""}
+                                     << QByteArray("\" /tmp/a\"\r\n\"   \"\r\n\" \"/b\"\"\r\n");
 }
 
 void TestListFile::roundTrips()
 {
     QFETCH(QStringList, entries);
+    QFETCH(QByteArray, written);
 
     QString error;
     QVERIFY2(writeListFile(filePath(), entries, &error), qPrintable(error));
-    QByteArray expectedBytes;
-    for (const QString &entry : entries)
-        expectedBytes += entry.toUtf8() + "\r\n";
-    QCOMPARE(readBytes(filePath()), expectedBytes);
+    QCOMPARE(readBytes(filePath()), written);
 
     const ListFileContents read = readListFile(filePath());
     QCOMPARE(read.outcome, Outcome::Whole);
@@ -167,6 +180,23 @@ void TestListFile::reads_data()
     QTest::newRow("UTF-16 mark alone") << QByteArray("\xFF\xFE") << QStringList{};
     QTest::newRow("NUL bytes dropped, nothing cut")
         << QByteArray("/a\0b\r\n\0\0\r\n/c\0", 13) << QStringList{"/ab", "/c"};
+    QTest::newRow("double quotes around a line dropped")
+        << QByteArray("\"/srv/a, b.txt\"\r\n   \"https://example.com/?a=1,2\"\r\n")
+        << QStringList{"/srv/a, b.txt", "https://example.com/?a=1,2"};
+    QTest::newRow("blanks inside the quotes kept")
+        << QByteArray("\"  /srv/a \"\r\n\"  \"\r\n") << QStringList{"  /srv/a ", "  "};
+    QTest::newRow("one pair of quotes dropped") << QByteArray("\"\"/a\"\"\r\n") << QStringList{"\"/a\""};
+    QTest::newRow("empty quotes give no entry")
+        << QByteArray("\"\"\r\n  \"\"\r\n/a\r\n") << QStringList{"/a"};
+    QTest::newRow("quotes that do not enclose the line kept")
+        << QByteArray("\"/a\" b\r\n/b \"c\"\r\n\"\r\n\"/c\" \r\n")
+        << QStringList{"\"/a\" b", "/b \"c\"", "\"", "\"/c\" "};
+    QTest::newRow("quoted Windows-1252 line")
+        << QByteArray("\"C:\\caf\xE9, 2\"\r\n") << QStringList{"C:\\café, 2"};
+    QTest::newRow("quoted line with a NUL")
+        << QByteArray("\"/a\0b\"\r\n\0\"/c\"\r\n", 15) << QStringList{"/ab", "/c"};
+    QTest::newRow("quoted UTF-16 line")
+        << utf16("\"/café, b\"\r\n  \"/d\"", false) << QStringList{"/café, b", "/d"};
 }
 
 void TestListFile::reads()
@@ -365,9 +395,11 @@ void TestListFile::fullDiskKeepsTheFormerFile()
     bool written = true;
     QString error;
     {
-        const FileSizeLimit limit(before.size());
+        // Room for more than the former file and less than the new one, which begins otherwise: a
+        // cut new file taking the former one's place would show.
+        const FileSizeLimit limit(before.size() + 10);
         QVERIFY(limit.isReady());
-        written = writeListFile(filePath(), {"/home/user/a.txt", "https://example.com/", "/home/user/b.txt"},
+        written = writeListFile(filePath(), {"/home/user/b.txt", "/home/user/a.txt", "https://example.com/"},
                                 &error);
     }
     QVERIFY(!written);

@@ -37,8 +37,6 @@ private slots:
     void writesTheWholeFile();
     void fullDiskKeepsTheFormerFile_data();
     void fullDiskKeepsTheFormerFile();
-    void writableFileInReadOnlyFolderIsWrittenInPlace_data();
-    void writableFileInReadOnlyFolderIsWrittenInPlace();
     void readOnlyFileInReadOnlyFolderIsLeftAlone();
     void onlyRegularFilesAreWritten_data();
     void onlyRegularFilesAreWritten();
@@ -73,23 +71,36 @@ void TestFileSave::writesTheWholeFile_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readOnlyFolder");
 
-    QTest::newRow("new file") << QByteArray() << QByteArray("a\r\nb\r\n");
-    QTest::newRow("longer than before") << QByteArray("old") << QByteArray(100'000, 'n');
-    QTest::newRow("shorter than before") << QByteArray(100'000, 'o') << QByteArray("new");
-    QTest::newRow("nothing") << QByteArray("old") << QByteArray();
+    QTest::newRow("new file") << QByteArray() << QByteArray("a\r\nb\r\n") << false;
+    for (const bool readOnlyFolder : {false, true}) {
+        const char *how = readOnlyFolder ? "written in place in a read-only folder" : "replaced by renaming";
+        QTest::addRow("longer than before, %s", how)
+            << QByteArray("old") << QByteArray(100'000, 'n') << readOnlyFolder;
+        QTest::addRow("shorter than before, %s", how)
+            << QByteArray(100'000, 'o') << QByteArray("new") << readOnlyFolder;
+        QTest::addRow("nothing, %s", how) << QByteArray("old") << QByteArray() << readOnlyFolder;
+    }
 }
 
 void TestFileSave::writesTheWholeFile()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, readOnlyFolder);
 
     if (!before.isEmpty())
         QVERIFY(writeBytes(filePath(), before));
+    const ino_t inode = inodeOf(filePath());
     QString error;
-    QVERIFY2(saveFile(filePath(), bytes, &error), qPrintable(error));
+    const bool saved =
+        readOnlyFolder ? saveInReadOnlyFolder(bytes, &error) : saveFile(filePath(), bytes, &error);
+    QVERIFY2(saved, qPrintable(error));
     QCOMPARE(readBytes(filePath()), bytes);
+    // Where the folder takes new files, a new file takes the former one's place; where it does not,
+    // the file itself is written.
+    QCOMPARE(inodeOf(filePath()) == inode, readOnlyFolder);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
 }
 
@@ -121,27 +132,6 @@ void TestFileSave::fullDiskKeepsTheFormerFile()
     QVERIFY2(error.contains("File too large"), qPrintable(error));
     QCOMPARE(readBytes(filePath()), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
-}
-
-void TestFileSave::writableFileInReadOnlyFolderIsWrittenInPlace_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-
-    QTest::newRow("longer than before") << QByteArray(100'000, 'n');
-    QTest::newRow("shorter than before") << QByteArray("new");
-    QTest::newRow("nothing") << QByteArray();
-}
-
-void TestFileSave::writableFileInReadOnlyFolderIsWrittenInPlace()
-{
-    QFETCH(QByteArray, bytes);
-
-    QVERIFY(writeBytes(filePath(), QByteArray(1000, 'o')));
-    const ino_t inode = inodeOf(filePath());
-    QString error;
-    QVERIFY2(saveInReadOnlyFolder(bytes, &error), qPrintable(error));
-    QCOMPARE(readBytes(filePath()), bytes);
-    QCOMPARE(inodeOf(filePath()), inode);
 }
 
 void TestFileSave::readOnlyFileInReadOnlyFolderIsLeftAlone()

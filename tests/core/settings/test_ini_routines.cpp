@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 class TestIniRoutines : public QObject
 {
@@ -41,10 +42,17 @@ void TestIniRoutines::fileNotFound_data()
 {
     QTest::addColumn<QString>("routine");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");
 
-    for (const char *routine : {"getKeyValue", "addToIni", "deleteSection", "deleteKey", "deleteKeyValue"}) {
+    // The names the messages show stay as they always were, whatever the code calls the routines.
+    const std::pair<const char *, const char *> routines[] = {{"getKeyValue", "GetKeyVal"},
+                                                              {"addToIni", "AddToINI"},
+                                                              {"deleteSection", "DeleteSection"},
+                                                              {"deleteKey", "DeleteKey"},
+                                                              {"deleteKeyValue", "DeleteKeyValue"}};
+    for (const auto &[routine, named] : routines) {
         for (const char *kind : {"missing", "hidden", "folder"})
-            QTest::addRow("%s, %s", routine, kind) << QString(routine) << QString(kind);
+            QTest::addRow("%s, %s", routine, kind) << QString(routine) << QString(kind) << QString(named);
     }
 }
 
@@ -52,6 +60,7 @@ void TestIniRoutines::fileNotFound()
 {
     QFETCH(QString, routine);
     QFETCH(QString, kind);
+    QFETCH(QString, named);
 
     const QByteArray content("[S]\r\nk=stored\r\n");
     QString path = iniPath();
@@ -79,8 +88,7 @@ void TestIniRoutines::fileNotFound()
     QCOMPARE(m_messages.shown.size(), 1);
     const RecordingMessageBox::Shown &shown = m_messages.shown.first();
     QCOMPARE(shown.owner, nullptr);
-    QCOMPARE(shown.text,
-             "File not found: " + path + "\r\nPlease refer to code in function '" + routine + "'");
+    QCOMPARE(shown.text, "File not found: " + path + "\r\nPlease refer to code in function '" + named + "'");
     QCOMPARE(shown.title, QString("INI file not found"));
     QCOMPARE(shown.icon, MessageBox::Icon::Exclamation);
 

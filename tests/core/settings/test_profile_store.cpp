@@ -431,7 +431,9 @@ void TestProfileStore::fullDiskKeepsTheFormerFile()
     bool written = true;
     QString error;
     {
-        const FileSizeLimit limit(before.size());
+        // Room for more than the former file and less than the new one: a cut new file taking the
+        // former one's place would show.
+        const FileSizeLimit limit(before.size() + 10);
         QVERIFY(limit.isReady());
         written = ProfileStore(filePath()).setValue("CurrentFile", "File", "/home/user/list.orvl", &error);
     }

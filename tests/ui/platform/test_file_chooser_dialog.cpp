@@ -1,6 +1,7 @@
 #include "core/launch/selection_text.h"
 #include "support/file_helpers.h"
 #include "support/modal_driver.h"
+#include "support/temporary_config_folder.h"
 #include "ui/platform/qt_file_dialogs.h"
 
 #include <QDir>
@@ -17,6 +18,9 @@ private slots:
     void typedNamesComeBackWhole_data();
     void typedNamesComeBackWhole();
     void cancelChoosesNothing();
+
+private:
+    const TemporaryConfigFolder m_configFolder;
 };
 
 namespace {

@@ -5,6 +5,7 @@
 #include "support/fakes.h"
 #include "support/file_helpers.h"
 #include "support/modal_driver.h"
+#include "support/temporary_config_folder.h"
 #include "ui/platform/qt_file_dialogs.h"
 
 #include <QDir>
@@ -22,6 +23,9 @@ class TestQtFileDialogs : public QObject
 private slots:
     void saveAsAsksBeforeReplacingTheFileWritten_data();
     void saveAsAsksBeforeReplacingTheFileWritten();
+
+private:
+    const TemporaryConfigFolder m_configFolder;
 };
 
 namespace {

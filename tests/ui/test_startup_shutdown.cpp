@@ -261,13 +261,15 @@ void TestStartupShutdown::exitAsksAboutChangesToANamedList()
 
 void TestStartupShutdown::noQuestionAtClose_data()
 {
-    QTest::addColumn<QString>("list"); // "default", "changed named" or "named"
+    QTest::addColumn<QString>("list"); // "default", "changed named", "moved back named" or "named"
     QTest::addColumn<QString>("how");
 
     QTest::newRow("default list, File > Exit") << "default"
                                                << "exit";
     QTest::newRow("unchanged named list, File > Exit") << "named"
                                                        << "exit";
+    QTest::newRow("named list moved up and back down, File > Exit") << "moved back named"
+                                                                    << "exit";
     QTest::newRow("changed named list, end of the session") << "changed named"
                                                             << "session";
     QTest::newRow("changed named list, signal") << "changed named"
@@ -284,10 +286,15 @@ void TestStartupShutdown::noQuestionAtClose()
     if (list == "default")
         f.window->load();
     else
-        f.loadNamedList("work.orvl", "/named\r\n");
+        f.loadNamedList("work.orvl", "/named\r\n/second\r\n");
     f.window->show();
-    if (list != "named")
+    if (list == "moved back named") {
+        f.window->launchList().setCurrentIndex(1);
+        f.button("moveUpButton")->click();
+        f.button("moveDownButton")->click();
+    } else if (list != "named") {
         f.window->launchList().append("/added");
+    }
 
     if (how == "exit")
         f.action("exitAction")->trigger();
@@ -305,7 +312,7 @@ void TestStartupShutdown::noQuestionAtClose()
     if (list == "default")
         QCOMPARE(f.read("Untitled.orvl"), QByteArray("/added\r\n"));
     else
-        QCOMPARE(f.read("work.orvl"), QByteArray("/named\r\n"));
+        QCOMPARE(f.read("work.orvl"), QByteArray("/named\r\n/second\r\n"));
 }
 
 void TestStartupShutdown::failedDefaultListWriteAtExitOffersToStay_data()

@@ -66,7 +66,6 @@ int LaunchListModel::insertEntries(int position, const QStringList &texts)
         m_entries = m_entries.mid(0, position) + taken + m_entries.mid(position);
     endInsertRows();
     m_changingRows = false;
-    m_modified = true;
     if (m_current >= position)
         setCurrentIndex(m_current + int(taken.size()));
     return int(taken.size());
@@ -79,7 +78,6 @@ void LaunchListModel::removeAt(int position)
     m_entries.removeAt(position);
     endRemoveRows();
     m_changingRows = false;
-    m_modified = true;
     if (m_current == position)
         setCurrentIndex(-1);
     else if (m_current > position)
@@ -90,7 +88,6 @@ void LaunchListModel::clear()
 {
     m_changingRows = true;
     beginResetModel();
-    m_modified = m_modified || !m_entries.isEmpty();
     m_entries.clear();
     endResetModel();
     m_changingRows = false;
@@ -140,6 +137,5 @@ void LaunchListModel::moveCurrentDown()
 void LaunchListModel::swapWithNext(int position)
 {
     m_entries.swapItemsAt(position, position + 1);
-    m_modified = true;
     emit dataChanged(index(position), index(position + 1));
 }

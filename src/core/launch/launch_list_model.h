@@ -46,10 +46,10 @@ public:
     // Clears, then appends the entries; entries it cannot hold and those beyond the cap are not taken.
     void replaceAll(const QStringList &entries);
 
-    // Whether the list holds changes not yet in its file: set by every change of the entries,
-    // cleared by whoever loads the list from its file or saves it there.
-    bool isModified() const { return m_modified; }
-    void markUnmodified() { m_modified = false; }
+    // Whether the entries differ from those last loaded from the list's file or saved there, as
+    // told by markUnmodified. Edits that undo each other leave nothing to save.
+    bool isModified() const { return m_entries != m_unmodifiedEntries; }
+    void markUnmodified() { m_unmodifiedEntries = m_entries; }
 
     void removeCurrentEntry();
     void removeAllEntries();
@@ -70,5 +70,6 @@ private:
     // While rows are inserted or removed, a view's selection model reports current-index moves
     // of its own; they must not overwrite the list's rules.
     bool m_changingRows = false;
-    bool m_modified = false;
+    // Shares the strings with m_entries: a copy costs nothing until an edit.
+    QStringList m_unmodifiedEntries;
 };

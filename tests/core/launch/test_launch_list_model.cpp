@@ -17,8 +17,8 @@ private slots:
     void shownTextIsCappedButEntryIsWhole();
     void textALineCannotHoldNeverEnters_data();
     void textALineCannotHoldNeverEnters();
-    void everyChangeMarksTheListModified_data();
-    void everyChangeMarksTheListModified();
+    void modifiedMeansDifferentFromTheFile_data();
+    void modifiedMeansDifferentFromTheFile();
 };
 
 // Each step: "remove", "removeAll", "up", "down", "append X", "insert N X" or "remove N".
@@ -210,15 +210,20 @@ void TestLaunchListModel::textALineCannotHoldNeverEnters()
     QVERIFY(!list.isModified());
 }
 
-void TestLaunchListModel::everyChangeMarksTheListModified_data()
+void TestLaunchListModel::modifiedMeansDifferentFromTheFile_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("current");
-    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("step"); // steps, separated by "; "
     QTest::addColumn<bool>("modified");
 
     const QStringList abc{"A", "B", "C"};
     QTest::newRow("append") << abc << -1 << "append X" << true;
+    QTest::newRow("up, then down") << abc << 1 << "up; down" << false;
+    QTest::newRow("append, then remove it") << abc << -1 << "append X; remove 3" << false;
+    QTest::newRow("remove all, then the same again")
+        << QStringList{"A"} << -1 << "removeAll; append A" << false;
+    QTest::newRow("two moves that change the order") << abc << 0 << "down; down" << true;
     QTest::newRow("insert") << abc << -1 << "insert 1 X" << true;
     QTest::newRow("remove the current entry") << abc << 1 << "remove" << true;
     QTest::newRow("remove at a position") << abc << -1 << "remove 2" << true;
@@ -232,7 +237,7 @@ void TestLaunchListModel::everyChangeMarksTheListModified_data()
     QTest::newRow("down at the bottom") << abc << 2 << "down" << false;
 }
 
-void TestLaunchListModel::everyChangeMarksTheListModified()
+void TestLaunchListModel::modifiedMeansDifferentFromTheFile()
 {
     QFETCH(QStringList, entries);
     QFETCH(int, current);
@@ -245,7 +250,8 @@ void TestLaunchListModel::everyChangeMarksTheListModified()
     list.setCurrentIndex(current);
     list.markUnmodified();
 
-    applyStep(list, step);
+    for (const QString &oneStep : step.split("; "))
+        applyStep(list, oneStep);
     QCOMPARE(list.isModified(), modified);
     list.setCurrentIndex(list.count() - 1);
     QCOMPARE(list.isModified(), modified);

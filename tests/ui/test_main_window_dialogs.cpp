@@ -28,7 +28,7 @@ private slots:
     void pastedLineBreakCostsNothing();
     void signalCancelsWhatIsOpen_data();
     void signalCancelsWhatIsOpen();
-    void openSettlesTheListBeforeItsDialog();
+    void openSettlesTheListOnceAFileIsChosen();
     void dialogHoldsTheRunInProgress_data();
     void dialogHoldsTheRunInProgress();
     void runStartedUnderADialogRunsToItsEnd_data();
@@ -265,25 +265,30 @@ void TestMainWindowDialogs::signalCancelsWhatIsOpen()
     QVERIFY(f.messages.asked.isEmpty());
 }
 
-void TestMainWindowDialogs::openSettlesTheListBeforeItsDialog()
+// File > Open settles the list in use only once a file is chosen: Open, then Cancel, writes and
+// asks nothing.
+void TestMainWindowDialogs::openSettlesTheListOnceAFileIsChosen()
 {
     MainWindowFixture f;
     f.window->load();
     f.window->launchList().append("/default entry");
     f.action("openAction")->trigger();
     QCOMPARE(f.dialogs.asked, QStringList{"open"});
-    QCOMPARE(f.read("Untitled.orvl"), QByteArray("/default entry\r\n"));
+    QVERIFY(!QFile::exists(f.dataDir + "Untitled.orvl"));
+    QVERIFY(!QFile::exists(f.dataDir + "settings.ini"));
     QCOMPARE(f.window->windowTitle(), "Default - Tavrin Orvella");
-    QVERIFY(f.messages.asked.isEmpty());
 
-    f.dialogs.asked.clear();
     f.write("work.orvl", "/named\r\n");
     f.dialogs.openAnswers = {f.dataDir + "work.orvl"};
     f.action("openAction")->trigger();
+    QCOMPARE(f.read("Untitled.orvl"), QByteArray("/default entry\r\n"));
+    QCOMPARE(f.window->launchList().entries(), QStringList{"/named"});
+    QVERIFY(f.messages.asked.isEmpty());
+
     f.window->launchList().append("/edited");
+    f.dialogs.openAnswers = {f.dataDir + "other.orvl"};
     f.messages.answers = {MessageBox::Answer::Cancel};
     f.action("openAction")->trigger();
-    QCOMPARE(f.dialogs.asked, QStringList{"open"});
     QCOMPARE(f.messages.asked.size(), 1);
     QCOMPARE(f.messages.asked.first().owner, f.window.get());
     QCOMPARE(f.window->launchList().entries(), (QStringList{"/named", "/edited"}));

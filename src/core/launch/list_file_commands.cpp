@@ -184,6 +184,9 @@ bool ListFileCommands::mayDropDefaultList(DropReason reason, QWidget *owner)
             return false;
         }
     }
+    // Only the close writes the default list at every turn; another list opened needs its changes.
+    if (reason == DropReason::OpensAnother && !m_list.isModified())
+        return true;
     QString error;
     if (writeList(path, &error, owner))
         return true;
@@ -244,10 +247,9 @@ bool ListFileCommands::mayDropNamedList(DropReason reason, QWidget *owner)
 
 void ListFileCommands::openList(FileDialogs &dialogs, QWidget *owner)
 {
-    if (!mayDropList(DropReason::OpensAnother, owner))
-        return;
+    // Nothing is written or asked before a file is chosen: Open, then Cancel, changes nothing.
     const QString chosen = dialogs.openListFile(owner);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || !mayDropList(DropReason::OpensAnother, owner))
         return;
     m_state.currentListPath = chosen;
     m_setTitle(listWindowTitle(chosen));

@@ -31,10 +31,11 @@ public:
     void loadListFile(const QString &path, QWidget *owner);
     // Writes the list to path, then shows and stores currentListPath as the list file in use.
     bool saveListFile(const QString &path, QWidget *owner);
-    // Whether the list in use may be dropped now. The default list is written first, as at every
-    // close; when that fails while it holds changes, the user chooses between going on without
-    // them and staying. A named list's changes are saved, discarded or kept as the user answers.
-    // An unattended close asks nothing: it tells what was not saved and goes on.
+    // Whether the list in use may be dropped now. The default list is written first, at every
+    // close and when another list is opened over its changes; when that fails while it holds
+    // changes, the user chooses between going on without them and staying. A named list's changes
+    // are saved, discarded or kept as the user answers. An unattended close asks nothing: it tells
+    // what was not saved and goes on.
     bool mayDropList(DropReason reason, QWidget *owner);
     QString defaultListPath() const;
 

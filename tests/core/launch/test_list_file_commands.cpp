@@ -7,6 +7,7 @@
 #include "support/file_helpers.h"
 #include "support/unprivileged_user.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,7 +51,8 @@ class TestListFileCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void openCancelledKeepsTheList();
+    void openCancelledChangesNothing_data();
+    void openCancelledChangesNothing();
     void openLoadsAndRemembersTheFile();
     void openOfAMissingFileEmptiesTheListAndNamesIt();
     void saveWithAFileWritesWithoutDialog();
@@ -77,7 +79,8 @@ private slots:
     void failedDefaultListWriteOffersToStay();
     void failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked_data();
     void failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked();
-    void openSavesTheDefaultListBeforeReplacingIt();
+    void openSavesTheChangedDefaultListBeforeReplacingIt_data();
+    void openSavesTheChangedDefaultListBeforeReplacingIt();
     void unattendedCloseTellsOfChangesItDrops();
     void partlyReadDefaultListIsKeptUnlessTheUserChooses_data();
     void partlyReadDefaultListIsKeptUnlessTheUserChooses();
@@ -109,19 +112,50 @@ void blockDefaultList(CommandsFixture &f)
 
 } // namespace
 
-void TestListFileCommands::openCancelledKeepsTheList()
+void TestListFileCommands::openCancelledChangesNothing_data()
 {
+    QTest::addColumn<bool>("filesPresent");
+    QTest::newRow("default list and settings present") << true;
+    QTest::newRow("fresh data folder") << false;
+}
+
+// Open, then Cancel: nothing is asked or written, not even the changed default list.
+void TestListFileCommands::openCancelledChangesNothing()
+{
+    QFETCH(bool, filesPresent);
     CommandsFixture f;
-    f.list.replaceAll({"/a"});
+    const QByteArray settings("[CurrentFile]\r\nFile=Untitled\r\n");
+    if (filesPresent) {
+        f.writeFile("Untitled.orvl", "/a\r\n");
+        f.writeFile("settings.ini", settings);
+        const QDateTime past = QDateTime::currentDateTime().addDays(-1);
+        for (const char *name : {"Untitled.orvl", "settings.ini"}) {
+            QFile file(f.path(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+        }
+        f.commands.loadListFile(f.commands.defaultListPath(), nullptr);
+    }
+    const QDateTime listTime = QFileInfo(f.path("Untitled.orvl")).lastModified();
+    const QDateTime settingsTime = QFileInfo(f.path("settings.ini")).lastModified();
+    f.list.append("/b");
+
     f.commands.openList(f.dialogs, nullptr);
+
     QCOMPARE(f.dialogs.asked, QStringList{"open"});
-    QCOMPARE(f.list.entries(), QStringList{"/a"});
+    QCOMPARE(f.list.entries().last(), "/b");
     QCOMPARE(f.state.currentListPath, kUntitledMarker);
     QCOMPARE(f.title, "before");
-    // The default list was written before the dialog, as a close would write it.
-    QCOMPARE(f.fileBytes("Untitled.orvl"), QByteArray("/a\r\n"));
-    QCOMPARE(f.storedFile(), kUntitledMarker);
     QVERIFY(f.messages.asked.isEmpty());
+    QVERIFY(f.messages.shown.isEmpty());
+    if (filesPresent) {
+        QCOMPARE(f.fileBytes("Untitled.orvl"), QByteArray("/a\r\n"));
+        QCOMPARE(f.fileBytes("settings.ini"), settings);
+        QCOMPARE(QFileInfo(f.path("Untitled.orvl")).lastModified(), listTime);
+        QCOMPARE(QFileInfo(f.path("settings.ini")).lastModified(), settingsTime);
+    } else {
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 void TestListFileCommands::openLoadsAndRemembersTheFile()
@@ -513,7 +547,6 @@ void TestListFileCommands::failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked_data
     QTest::addColumn<bool>("changed");
     QTest::newRow("unattended close of a changed list") << DropReason::ClosesUnattended << true;
     QTest::newRow("close of an unchanged list") << DropReason::UserCloses << false;
-    QTest::newRow("open over an unchanged list") << DropReason::OpensAnother << false;
 }
 
 // Without a user to ask, or with nothing to lose, a failed write is told, and the list goes.
@@ -536,16 +569,26 @@ void TestListFileCommands::failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked()
              qPrintable(f.messages.shown.first().text));
 }
 
-void TestListFileCommands::openSavesTheDefaultListBeforeReplacingIt()
+void TestListFileCommands::openSavesTheChangedDefaultListBeforeReplacingIt_data()
 {
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("changed") << true;
+    QTest::newRow("unchanged") << false;
+}
+
+void TestListFileCommands::openSavesTheChangedDefaultListBeforeReplacingIt()
+{
+    QFETCH(bool, changed);
     CommandsFixture f;
     f.writeFile("work.orvl", "/w\r\n");
     f.list.replaceAll({"/a", "/b"});
+    if (!changed)
+        f.list.markUnmodified();
     f.dialogs.openAnswers = {f.path("work.orvl")};
 
     f.commands.openList(f.dialogs, nullptr);
 
-    QCOMPARE(f.fileBytes("Untitled.orvl"), QByteArray("/a\r\n/b\r\n"));
+    QCOMPARE(f.fileBytes("Untitled.orvl"), changed ? QByteArray("/a\r\n/b\r\n") : QByteArray("<missing>"));
     QCOMPARE(f.list.entries(), QStringList{"/w"});
     QVERIFY(!f.list.isModified());
     QVERIFY(f.messages.asked.isEmpty());

@@ -171,6 +171,10 @@ void MainWindow::setEditingEnabled(bool enabled)
 
 void MainWindow::beginRun()
 {
+    // The list's menus change the list: one that stayed open over a run that started under it
+    // (the automatic run) could skip an entry or open one twice.
+    for (QMenu *menu : {m_listAddMenu, m_listMenu, m_addMenu})
+        menu->close();
     m_startButton->hide();
     setEditingEnabled(false);
     m_cancelButton->show();

@@ -88,6 +88,8 @@ private slots:
     void addCommandsFromBothMenus_data();
     void addCommandsFromBothMenus();
     void popUpsCannotOpenDuringRun();
+    void runStartingUnderAPopUpClosesIt_data();
+    void runStartingUnderAPopUpClosesIt();
 };
 
 void TestMainWindow::deleteKeyRemovesWithAnyModifier_data()
@@ -602,6 +604,63 @@ void TestMainWindow::popUpsCannotOpenDuringRun()
     QCoreApplication::processEvents();
     QVERIFY(popup.name.isEmpty());
     QVERIFY(f.child<QAction>("openAction")->isEnabled());
+}
+
+void TestMainWindow::runStartingUnderAPopUpClosesIt_data()
+{
+    QTest::addColumn<QString>("opener");  // what opens the pop-up
+    QTest::addColumn<QString>("command"); // the item chosen, should the pop-up stay open
+
+    QTest::newRow("list menu, Remove") << "entryList"
+                                       << "removeAction";
+    QTest::newRow("list menu, Move Down") << "entryList"
+                                          << "moveDownAction";
+    QTest::newRow("Add menu") << "addButton"
+                              << "";
+}
+
+// The automatic run starts while a pop-up menu of the list is open: the run closes it, so none of
+// its commands can change the list under the run, and every entry is opened once, in order.
+void TestMainWindow::runStartingUnderAPopUpClosesIt()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, command);
+    MainWindowFixture f;
+    f.window->show();
+    f.fill({"A", "B", "C"}, 0);
+    f.setDelay(4);
+    bool openedAPopUp = false;
+    bool closedByTheRun = false;
+    QTimer::singleShot(0, f.window.get(), [&] {
+        openedAPopUp = QApplication::activePopupWidget() != nullptr;
+        f.timer("autoRunTimer")->timeout({});
+        auto *stillOpen = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        closedByTheRun = stillOpen == nullptr;
+        if (!stillOpen)
+            return;
+        if (QAction *item = stillOpen->findChild<QAction *>(command))
+            item->trigger();
+        stillOpen->close();
+    });
+
+    if (opener == "entryList") {
+        auto *list = f.child<QListView>("entryList");
+        QTest::mousePress(list->viewport(), Qt::RightButton, {},
+                          list->visualRect(f.window->launchList().index(2)).center());
+    } else {
+        QTest::mouseClick(f.button("addButton"), Qt::LeftButton);
+    }
+    // Two waits of four seconds, each followed by the step to the next entry.
+    for (int wait = 0; wait < 2; ++wait) {
+        for (int second = 0; second < 4; ++second)
+            f.passSecond();
+        QCoreApplication::processEvents();
+    }
+
+    QVERIFY(openedAPopUp);
+    QVERIFY(closedByTheRun);
+    QCOMPARE(f.opener.opened, (QStringList{"A", "B", "C"}));
+    QTRY_VERIFY(!f.window->run().isRunning());
 }
 
 QTEST_MAIN(TestMainWindow)

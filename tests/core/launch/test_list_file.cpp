@@ -320,10 +320,10 @@ void TestListFile::writesOnlyWhatReadsBackWhole_data()
     QTest::newRow("as many bytes as a list file may take")
         << QByteArray() << entriesTaking(kMegabytes64) << true;
     QTest::newRow("one byte more") << QByteArray() << entriesTaking(kMegabytes64 + 1) << false;
-    // Read whole, these 33 MB of Windows-1252 grow to 66 MB in UTF-8.
+    // Read whole, these 22 MB of Windows-1252 euro signs grow to 66 MB in UTF-8.
     QByteArray windows1252;
-    for (int i = 0; i < 33; ++i)
-        windows1252 += QByteArray(1024 * 1024 - 2, '\xE9') + "\r\n";
+    for (int i = 0; i < 22; ++i)
+        windows1252 += QByteArray(1024 * 1024 - 2, '\x80') + "\r\n";
     QTest::newRow("Windows-1252 that grows too large") << windows1252 << QStringList() << false;
 }
 

@@ -209,13 +209,26 @@ e2e_window_shown() {
 # completer lets go of them only a moment after its dialog is unmapped, and a click or key sent
 # before that is lost; so does a menu whose item has been chosen.
 e2e_wait_input_free() {
-    "$X11_TOOL" wait-input-free 10 || fail_showing_app "the pointer or the keyboard stayed grabbed"
+    e2e_x11_tool wait-input-free 10
 }
 
 # Closes window $1 by its close box, as a window manager would (Alt+F4 and the system menu's Close
 # come the same way).
 e2e_close_box() {
-    "$X11_TOOL" close "$1"
+    e2e_x11_tool close "$1"
+}
+
+# Runs x11_tool with the arguments and passes on its output. When it fails, so does the test, with
+# the tool's own reason: status 1 is a wait that ran out of time, any other a job it could not do
+# (no display, a request the X server refused, wrong arguments).
+e2e_x11_tool() {
+    local reason status=0
+    { reason=$("$X11_TOOL" "$@" 2>&1 >&3); } 3>&1 || status=$?
+    case $status in
+    0) ;;
+    1) fail_showing_app "x11_tool $1 gave up: $reason" ;;
+    *) fail_showing_app "x11_tool $1 failed with status $status: $reason" ;;
+    esac
 }
 
 # Waits until window $1 is no longer visible and the input it may have grabbed is free again.

@@ -15,11 +15,7 @@ MOUNTED=
 unmount_then_clean_up() {
     local status=$?
     set +e
-    if [ -n "$APP_PID" ]; then
-        kill "$APP_PID" 2>/dev/null || true
-        wait "$APP_PID" 2>/dev/null || true
-        APP_PID=
-    fi
+    e2e_stop_app
     if [ -n "$MOUNTED" ]; then
         umount "$DATA_DIR" 2>/dev/null || umount -l "$DATA_DIR" || true
     fi

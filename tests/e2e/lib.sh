@@ -42,18 +42,38 @@ e2e_cleanup() {
     if [ "$status" -ne 0 ] && [ -n "$KEEP_ON_FAILURE" ]; then
         e2e_keep_inputs
     fi
-    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill "$APP_PID" 2>/dev/null || true
-        wait "$APP_PID" 2>/dev/null || true
-    fi
+    e2e_stop_app
     if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
+        e2e_end_process "$XVFB_PID" Xvfb
     fi
     if [ -n "$WORK" ]; then
         rm -rf "$WORK"
     fi
     exit "$status"
+}
+
+# Ends the application if it still runs.
+e2e_stop_app() {
+    if [ -n "$APP_PID" ]; then
+        e2e_end_process "$APP_PID" 'the application'
+        APP_PID=
+    fi
+}
+
+# Ends child process $1, named $2, with SIGTERM, and with SIGKILL when it still runs 5 s later: a
+# close that shows a message never ends by itself.
+e2e_end_process() {
+    local deadline=$((SECONDS + 5))
+    kill "$1" 2>/dev/null || true
+    while kill -0 "$1" 2>/dev/null; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            note "$2 still ran 5 s after SIGTERM; it gets SIGKILL"
+            kill -KILL "$1" 2>/dev/null || true
+            break
+        fi
+        sleep 0.05
+    done
+    wait "$1" 2>/dev/null || true
 }
 
 # Copies the files the failed case gave the application (kept with keep_copy), what it left in its

@@ -200,6 +200,13 @@ e2e_wait_window() {
     echo "$id"
 }
 
+# Prints the id of the window titled exactly $1 and, after a space, when it was seen shown, in clock
+# ticks since boot (the unit of a process's start time), waiting up to $2 seconds (15 by default).
+# Started before the window shows, it gives the moment of its showing, as it happens.
+e2e_wait_shown() {
+    e2e_x11_tool wait-shown "$1" "${2:-15}"
+}
+
 # Prints the id of a visible window of the application that is none of the ids after $1 (a
 # timeout in seconds), waiting for it to appear.
 e2e_wait_new_window() {

@@ -352,14 +352,16 @@ e2e_window_size() {
 # The main button (and the Cancel button in its place during a run) spans the main window's width
 # with its middle 42 pixels above the bottom edge; the Add button is the first of the row of
 # buttons, its middle 48 pixels from the left and 100 above the bottom, at every window size.
-# e2e_click_main_button clicks $2 times (once by default), a tenth of a second apart.
+# e2e_click_main_button clicks $2 times (once by default), a tenth of a second apart, and runs the
+# xdotool commands after $2 in the same call, so that they follow at once however busy the machine.
 # Each step that drives the main window first waits until the input is free: a menu lets go of it
 # only after the chosen item's action has run, and so maybe after the outcome a test waited for.
 e2e_click_main_button() {
     local size
     e2e_wait_input_free
     read -r -a size <<<"$(e2e_window_size "$1")"
-    xdotool mousemove --window "$1" $((size[0] / 2)) $((size[1] - 42)) click --repeat "${2:-1}" --delay 100 1
+    xdotool mousemove --window "$1" $((size[0] / 2)) $((size[1] - 42)) click --repeat "${2:-1}" --delay 100 1 \
+        "${@:3}"
 }
 
 e2e_click_add_button() {

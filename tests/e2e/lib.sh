@@ -56,8 +56,19 @@ e2e_cleanup() {
 e2e_stop_app() {
     if [ -n "$APP_PID" ]; then
         e2e_end_process "$APP_PID" 'the application'
+        e2e_wait_windows_dropped "$APP_PID"
         APP_PID=
     fi
+}
+
+# Waits up to 5 s until the X server has dropped the windows of ended process $1. It does so when
+# it comes to the closed connection, and on a busy machine a search for the next start's windows
+# may come first and find the old ones.
+e2e_wait_windows_dropped() {
+    local deadline=$((SECONDS + 5))
+    while [ -n "$(xdotool search --pid "$1" 2>/dev/null)" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.05
+    done
 }
 
 # Ends child process $1, named $2, with SIGTERM, and with SIGKILL when it still runs 5 s later: a
@@ -110,7 +121,9 @@ e2e_setup() {
 
     local fifo=$WORK/display-fifo number=
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>"$WORK/xvfb.log" &
+    # Without -noreset the server resets whenever its last client leaves, as between two starts of
+    # the application, and refuses connections until it is done.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     read -r -t 20 number <"$fifo" || true
     [ -n "$number" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
@@ -276,6 +289,7 @@ e2e_wait_app_exit() {
         sleep 0.05
     done
     wait "$APP_PID" || status=$?
+    e2e_wait_windows_dropped "$APP_PID"
     APP_PID=
     [ "$status" -eq 0 ] || fail "the application ended with status $status: $(cat "$WORK/app.log")"
 }

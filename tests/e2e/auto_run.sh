@@ -27,21 +27,21 @@ e2e_wait_lines "$OPEN_LOG" "${#entries[@]}"
 expect_equal "$(opened_arguments)" "$(printf '1\t%s\n' "$(file_url "${entries[0]}")" \
     "$(file_url "${entries[1]}")" "${entries[2]}")" "the opened entries"
 
-# The automatic run waits two and a half seconds after the start, which Qt may cut or stretch by 5%.
-# The times are the starts of the application's and the first stand-in's processes and the showing
-# of the main window, in clock ticks (10 ms apart) since boot. The wait begins after the process
-# started, so the first open comes at least 2.375 s later: 2.35 s leaves room for the ticks'
-# rounding. It begins before the window shows, so the open comes at most 2.625 s after the showing
-# and whatever a loaded machine adds, yet a wait of 5 s, at least 4.75 s, leaves 4 s behind unless
-# the window took over 0.75 s to show. Measured from the start of the process instead, a loaded
-# machine adds the seconds it takes the application to start.
+# The automatic run waits two and a half seconds, which Qt may cut or stretch by 5%. The times are
+# in clock ticks (10 ms apart) since boot: the start of the application's process, the showing of
+# its main window and the start of the first stand-in. The wait begins after the process started,
+# so the first open comes at least 2.375 s after it: 2.35 s leaves room for the ticks' rounding. The
+# wait begins before the window shows, so the open comes at most 2.625 s after the showing, plus
+# what a busy machine adds to a timer, while a wait of 5 s, at least 4.75 s, would come over 4 s
+# after it unless the window took 0.75 s to show. The start of the process bounds nothing from
+# above: a busy machine may take seconds to start the application.
 read -r since_start since_shown < <(awk -v hz="$(getconf CLK_TCK)" -v start="$app_start" -v shown="$shown" \
     'NR == 1 || $2 < first { first = $2 } END { printf "%.2f %.2f\n", (first - start) / hz, (first - shown) / hz }' \
     "$OPEN_LOG")
 note "seconds to the first open: $since_start from the start, $since_shown from the window's showing"
 awk -v start="$since_start" -v shown="$since_shown" 'BEGIN { exit !(start >= 2.35 && shown < 4) }' ||
-    fail "the first entry opened $since_start seconds after the start and $since_shown after the window showed, \
-instead of about 2.5 after the start"
+    fail "the first entry opened $since_start s after the start and $since_shown s after the window showed: \
+not a wait of 2.5 s"
 
 # One second between two entries, measured between the start times of the stand-in's processes.
 gaps=$(awk -v hz="$(getconf CLK_TCK)" 'NR > 1 { printf "%.2f\n", ($2 - previous) / hz } { previous = $2 }' \

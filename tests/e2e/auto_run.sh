@@ -14,9 +14,12 @@ write_crlf "$DATA_DIR/settings.ini" '[Options]' 'chkOpenList=1' 'chkAutoClose=1'
 # Written with LF, so the CR LF found after the close shows that the application wrote the list.
 printf '%s\n' "${entries[@]}" >"$DATA_DIR/Untitled.orvl"
 
+e2e_wait_shown 'Default - Tavrin Orvella' 30 >"$WORK/shown" &
+watcher=$!
 e2e_start_app
 app_start=$(cut -d' ' -f22 "/proc/$APP_PID/stat")
-e2e_wait_window 'Default - Tavrin Orvella' >/dev/null
+wait "$watcher"
+read -r _ shown <"$WORK/shown"
 e2e_wait_app_exit 30
 # The application ends without waiting for the stand-ins it started.
 e2e_wait_lines "$OPEN_LOG" "${#entries[@]}"
@@ -24,17 +27,21 @@ e2e_wait_lines "$OPEN_LOG" "${#entries[@]}"
 expect_equal "$(opened_arguments)" "$(printf '1\t%s\n' "$(file_url "${entries[0]}")" \
     "$(file_url "${entries[1]}")" "${entries[2]}")" "the opened entries"
 
-# The automatic run waits two and a half seconds after the start, measured from the start of the
-# application's process to that of the first stand-in, both in clock ticks (10 ms apart) since
-# boot. Qt fires a timer this long up to 5% early, so the first open may come 2.375 s after the
-# wait began, which is after the process started: 2.35 s leaves room for the ticks' rounding. The
-# upper bound leaves about two seconds beyond a late 2.625 s for a loaded two-core machine to start
-# the application and hand the entry over, yet a wait of 5 s, at least 4.75 s, cannot pass it.
-first=$(awk -v hz="$(getconf CLK_TCK)" -v start="$app_start" \
-    'NR == 1 || $2 < first { first = $2 } END { printf "%.2f", (first - start) / hz }' "$OPEN_LOG")
-note "seconds from the start to the first open: $first"
-awk -v first="$first" 'BEGIN { exit !(first >= 2.35 && first < 4.6) }' ||
-    fail "the first entry opened $first seconds after the start instead of about 2.5"
+# The automatic run waits two and a half seconds, which Qt may cut or stretch by 5%. The times are
+# in clock ticks (10 ms apart) since boot: the start of the application's process, the showing of
+# its main window and the start of the first stand-in. The wait begins after the process started,
+# so the first open comes at least 2.375 s after it: 2.35 s leaves room for the ticks' rounding. The
+# wait begins before the window shows, so the open comes at most 2.625 s after the showing, plus
+# what a busy machine adds to a timer, while a wait of 5 s, at least 4.75 s, would come over 4 s
+# after it unless the window took 0.75 s to show. The start of the process bounds nothing from
+# above: a busy machine may take seconds to start the application.
+read -r since_start since_shown < <(awk -v hz="$(getconf CLK_TCK)" -v start="$app_start" -v shown="$shown" \
+    'NR == 1 || $2 < first { first = $2 } END { printf "%.2f %.2f\n", (first - start) / hz, (first - shown) / hz }' \
+    "$OPEN_LOG")
+note "seconds to the first open: $since_start from the start, $since_shown from the window's showing"
+awk -v start="$since_start" -v shown="$since_shown" 'BEGIN { exit !(start >= 2.35 && shown < 4) }' ||
+    fail "the first entry opened $since_start s after the start and $since_shown s after the window showed: \
+not a wait of 2.5 s"
 
 # One second between two entries, measured between the start times of the stand-in's processes.
 gaps=$(awk -v hz="$(getconf CLK_TCK)" 'NR > 1 { printf "%.2f\n", ($2 - previous) / hz } { previous = $2 }' \

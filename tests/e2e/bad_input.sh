@@ -125,10 +125,11 @@ random_files() {
         rm -f "$OPEN_LOG"
         e2e_start_app
         e2e_wait_window 'Default - Tavrin Orvella' >/dev/null
-        e2e_wait_app_exit 30
+        # Every entry costs a process or two, which a busy machine makes slow to start.
+        e2e_wait_app_exit 120
         # The application ends without waiting for the stand-ins it started.
         opened=$(LC_ALL=C tr -cd '\n' <"$DATA_DIR/Untitled.orvl" | wc -c)
-        e2e_wait_lines "$OPEN_LOG" "$opened"
+        e2e_wait_lines "$OPEN_LOG" "$opened" 60
         [ "$(opened_count)" -eq "$opened" ] ||
             fail "the $run run opened $(opened_count) entries, and the close wrote $opened"
         expect_known_entries_opened

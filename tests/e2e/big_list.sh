@@ -14,9 +14,10 @@ big_list() {
     "$2" "$1" >"$DATA_DIR/Untitled.orvl"
     e2e_start_app
     local main
-    main=$(e2e_wait_window 'Default - Tavrin Orvella' 30)
+    # Reading and writing 50 MB take a busy machine many times as long as a quiet one.
+    main=$(e2e_wait_window 'Default - Tavrin Orvella' 120)
     e2e_file_menu "$main" e
-    e2e_wait_app_exit 30
+    e2e_wait_app_exit 120
     cmp -s "$DATA_DIR/Untitled.orvl" <("$2" '\r\n') || fail "the close did not write back the same entries"
     [ "$(opened_count)" -eq 0 ] || fail "entries were opened"
 }

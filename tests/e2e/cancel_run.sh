@@ -27,10 +27,10 @@ expect_equal "$(opened_arguments)" "$(printf '1\t%s' "${entries[0]}")" "the open
 e2e_expect_running
 e2e_wait_window 'Default - Tavrin Orvella' >/dev/null
 
-# The main button is back and starts a new run; File > Exit, queued right behind that click, closes
-# the window during the wait after the first entry, which ends the run.
-e2e_click_main_button "$main"
-e2e_file_menu "$main" e
+# The main button is back and starts a new run; File > Exit, typed in the same xdotool call as that
+# click and so queued right behind it, closes the window during the wait after the first entry,
+# which ends the run. The pointer stays on the button, away from where the menu drops.
+e2e_click_main_button "$main" 1 windowfocus --sync "$main" key alt+f e
 e2e_wait_app_exit
 e2e_wait_lines "$OPEN_LOG" 2
 expect_equal "$(opened_arguments)" "$(printf '1\t%s\n' "${entries[0]}" "${entries[0]}")" "the opened entries"

@@ -65,8 +65,9 @@ write_crlf "$DATA_DIR/Untitled.orvl" "${entries[@]}"
 e2e_start_app BROWSER=unhandled-browser
 main=$(e2e_wait_window 'Default - Tavrin Orvella')
 e2e_click_main_button "$main"
-e2e_wait_app_exit 30
-e2e_wait_lines "$record_log" "${#entries[@]}" 30
+# Each xdg-open runs a few dozen processes, which a busy machine makes slow to start.
+e2e_wait_app_exit 60
+e2e_wait_lines "$record_log" "${#entries[@]}" 60
 
 expect_equal "$(sort -n -s -k1,1 "$record_log" | cut -f2-)" "$(printf '1\t%s\n' "${entries[@]}")" \
     "the arguments the desktop entry's command received"

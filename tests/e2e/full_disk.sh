@@ -15,11 +15,7 @@ MOUNTED=
 unmount_then_clean_up() {
     local status=$?
     set +e
-    if [ -n "$APP_PID" ]; then
-        kill "$APP_PID" 2>/dev/null || true
-        wait "$APP_PID" 2>/dev/null || true
-        APP_PID=
-    fi
+    e2e_stop_app
     if [ -n "$MOUNTED" ]; then
         umount "$DATA_DIR" 2>/dev/null || umount -l "$DATA_DIR" || true
     fi
@@ -73,21 +69,10 @@ e2e_start_app
 ORVELLA=$real_orvella
 main=$(e2e_wait_window 'Default - Tavrin Orvella')
 e2e_file_menu "$main" e
+# The list is the one loaded, so there is nothing to lose by closing: the message only tells, and
+# the application ends once it is answered.
 e2e_answer_message_box
-# Should the message ask whether to close anyway, Return may have kept the window: the files are
-# what this test is about, so the application is ended then.
-deadline=$((SECONDS + 10))
-while kill -0 "$APP_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-    sleep 0.05
-done
-if kill -0 "$APP_PID" 2>/dev/null; then
-    note "the application stayed open after the message; it is ended"
-    kill "$APP_PID"
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=
-else
-    e2e_wait_app_exit
-fi
+e2e_wait_app_exit
 expect_data_folder_unchanged
 [ "$(opened_count)" -eq 0 ] || fail "entries were opened: $(opened_arguments)"
 

@@ -42,18 +42,49 @@ e2e_cleanup() {
     if [ "$status" -ne 0 ] && [ -n "$KEEP_ON_FAILURE" ]; then
         e2e_keep_inputs
     fi
-    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill "$APP_PID" 2>/dev/null || true
-        wait "$APP_PID" 2>/dev/null || true
-    fi
+    e2e_stop_app
     if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
+        e2e_end_process "$XVFB_PID" Xvfb
     fi
     if [ -n "$WORK" ]; then
         rm -rf "$WORK"
     fi
     exit "$status"
+}
+
+# Ends the application if it still runs.
+e2e_stop_app() {
+    if [ -n "$APP_PID" ]; then
+        e2e_end_process "$APP_PID" 'the application'
+        e2e_wait_windows_dropped "$APP_PID"
+        APP_PID=
+    fi
+}
+
+# Waits up to 5 s until the X server has dropped the windows of ended process $1. It does so when
+# it comes to the closed connection, and on a busy machine a search for the next start's windows
+# may come first and find the old ones.
+e2e_wait_windows_dropped() {
+    local deadline=$((SECONDS + 5))
+    while [ -n "$(xdotool search --pid "$1" 2>/dev/null)" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.05
+    done
+}
+
+# Ends child process $1, named $2, with SIGTERM, and with SIGKILL when it still runs 5 s later: a
+# close that shows a message never ends by itself.
+e2e_end_process() {
+    local deadline=$((SECONDS + 5))
+    kill "$1" 2>/dev/null || true
+    while kill -0 "$1" 2>/dev/null; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            note "$2 still ran 5 s after SIGTERM; it gets SIGKILL"
+            kill -KILL "$1" 2>/dev/null || true
+            break
+        fi
+        sleep 0.05
+    done
+    wait "$1" 2>/dev/null || true
 }
 
 # Copies the files the failed case gave the application (kept with keep_copy), what it left in its
@@ -90,7 +121,9 @@ e2e_setup() {
 
     local fifo=$WORK/display-fifo number=
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>"$WORK/xvfb.log" &
+    # Without -noreset the server resets whenever its last client leaves, as between two starts of
+    # the application, and refuses connections until it is done.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     read -r -t 20 number <"$fifo" || true
     [ -n "$number" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
@@ -180,6 +213,13 @@ e2e_wait_window() {
     echo "$id"
 }
 
+# Prints the id of the window titled exactly $1 and, after a space, when it was seen shown, in clock
+# ticks since boot (the unit of a process's start time), waiting up to $2 seconds (15 by default).
+# Started before the window shows, it gives the moment of its showing, as it happens.
+e2e_wait_shown() {
+    e2e_x11_tool wait-shown "$1" "${2:-15}"
+}
+
 # Prints the id of a visible window of the application that is none of the ids after $1 (a
 # timeout in seconds), waiting for it to appear.
 e2e_wait_new_window() {
@@ -209,13 +249,26 @@ e2e_window_shown() {
 # completer lets go of them only a moment after its dialog is unmapped, and a click or key sent
 # before that is lost; so does a menu whose item has been chosen.
 e2e_wait_input_free() {
-    "$X11_TOOL" wait-input-free 10 || fail_showing_app "the pointer or the keyboard stayed grabbed"
+    e2e_x11_tool wait-input-free 10
 }
 
 # Closes window $1 by its close box, as a window manager would (Alt+F4 and the system menu's Close
 # come the same way).
 e2e_close_box() {
-    "$X11_TOOL" close "$1"
+    e2e_x11_tool close "$1"
+}
+
+# Runs x11_tool with the arguments and passes on its output. When it fails, so does the test, with
+# the tool's own reason: status 1 is a wait that ran out of time, any other a job it could not do
+# (no display, a request the X server refused, wrong arguments).
+e2e_x11_tool() {
+    local reason status=0
+    { reason=$("$X11_TOOL" "$@" 2>&1 >&3); } 3>&1 || status=$?
+    case $status in
+    0) ;;
+    1) fail_showing_app "x11_tool $1 gave up: $reason" ;;
+    *) fail_showing_app "x11_tool $1 failed with status $status: $reason" ;;
+    esac
 }
 
 # Waits until window $1 is no longer visible and the input it may have grabbed is free again.
@@ -237,6 +290,7 @@ e2e_wait_app_exit() {
         sleep 0.05
     done
     wait "$APP_PID" || status=$?
+    e2e_wait_windows_dropped "$APP_PID"
     APP_PID=
     [ "$status" -eq "$expected" ] ||
         fail "the application ended with status $status instead of $expected: $(cat "$WORK/app.log")"
@@ -314,14 +368,16 @@ e2e_window_size() {
 # The main button (and the Cancel button in its place during a run) spans the main window's width
 # with its middle 42 pixels above the bottom edge; the Add button is the first of the row of
 # buttons, its middle 48 pixels from the left and 100 above the bottom, at every window size.
-# e2e_click_main_button clicks $2 times (once by default), a tenth of a second apart.
+# e2e_click_main_button clicks $2 times (once by default), a tenth of a second apart, and runs the
+# xdotool commands after $2 in the same call, so that they follow at once however busy the machine.
 # Each step that drives the main window first waits until the input is free: a menu lets go of it
 # only after the chosen item's action has run, and so maybe after the outcome a test waited for.
 e2e_click_main_button() {
     local size
     e2e_wait_input_free
     read -r -a size <<<"$(e2e_window_size "$1")"
-    xdotool mousemove --window "$1" $((size[0] / 2)) $((size[1] - 42)) click --repeat "${2:-1}" --delay 100 1
+    xdotool mousemove --window "$1" $((size[0] / 2)) $((size[1] - 42)) click --repeat "${2:-1}" --delay 100 1 \
+        "${@:3}"
 }
 
 e2e_click_add_button() {

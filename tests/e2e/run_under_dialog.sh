@@ -31,6 +31,7 @@ start_with_options_open() {
         timeout 20 xdotool search --sync --onlyvisible --name '^Default - Tavrin Orvella$' \
             windowfocus --sync %1 mousemove 0 0 key alt+t o ||
             fail_showing_app "Tools > Options could not be typed in the main window"
+        type_options_again_until_shown
         wait "$watcher"
         read -r OPTIONS shown <"$WORK/options-shown"
         e2e_wait_lines "$OPEN_LOG" 1
@@ -41,6 +42,21 @@ start_with_options_open() {
         e2e_stop_app
     done
     fail "the automatic run began before the Options dialog showed in every attempt"
+}
+
+# Keys typed into a window that has only just shown may come before it takes them: while the
+# Options dialog has not shown, Alt+T opens the Tools menu again when no pop-up is open, and O
+# chooses Options when one is. A key that finds nothing to do changes nothing.
+type_options_again_until_shown() {
+    local deadline=$((SECONDS + 20))
+    while [ ! -s "$WORK/options-shown" ] && kill -0 "$APP_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+        if [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -ge 2 ]; then
+            xdotool key o
+        else
+            xdotool key alt+t
+        fi
+        sleep 0.1
+    done
 }
 
 run_ends_under_the_dialog() {

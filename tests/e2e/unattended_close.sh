@@ -16,6 +16,7 @@ e2e_selectable_messages
 # clean-up could not remove them otherwise.
 give_write_permission_back_then_clean_up() {
     local status=$?
+    set +e
     chmod -R u+w "$WORK" 2>/dev/null || true
     (exit "$status")
     e2e_cleanup

@@ -69,8 +69,11 @@ sigterm_with_an_unwritable_data_folder() {
     local main
     write_crlf "$LIST" 'https://example.org/one'
     prepare_folders
-    chown -R 0:0 "$WORK/data"
-    [ -n "$APP_OWNER" ] || chmod -R a-w "$WORK/data"
+    if [ -n "$APP_OWNER" ]; then
+        chown -R 0:0 "$WORK/data"
+    else
+        chmod -R a-w "$WORK/data"
+    fi
     e2e_start_launched
     main=$(e2e_wait_window 'Default - Tavrin Orvella')
     e2e_add_url "$main" example.org/added

@@ -512,9 +512,10 @@ e2e_selectable_messages() {
 }
 
 # Prints the text of message box $1: a click on it and Ctrl+A, Ctrl+C copy it to the clipboard.
-# The text of an earlier box may still be there, so it waits for another.
+# The text of an earlier box may still be there, so it waits for another, as long as a busy
+# application under the sanitizers may take to copy it.
 e2e_message_text() {
-    local box=$1 size former text deadline=$((SECONDS + 10))
+    local box=$1 size former text deadline=$((SECONDS + 60))
     former=$("$CLIPBOARD_TEXT" 1 2>/dev/null || true)
     read -r -a size <<<"$(e2e_window_size "$box")"
     e2e_focus "$box"

@@ -48,10 +48,13 @@ expect_kept() {
     cmp -s "$1" "$WORK/before/$2" || fail "$1 was written over; it holds $(wc -c <"$1") bytes"
 }
 
+# The waits of this file allow for a loaded machine reading, and refusing to save, 62.8 MB under the
+# sanitizers.
+
 # Waits for a message box, checks that it says each text given, and answers it with Return.
 answer_message_saying() {
     local box
-    box=$(e2e_wait_window Orvella 60)
+    box=$(e2e_wait_window Orvella 120)
     e2e_expect_message_says "$box" "$@"
     e2e_focus "$box"
     xdotool key Return
@@ -62,7 +65,7 @@ answer_message_saying() {
 # would come first.
 main_window_first() {
     local window
-    window=$(e2e_wait_new_window 60)
+    window=$(e2e_wait_new_window 120)
     expect_equal "$(xdotool getwindowname "$window")" 'Default - Tavrin Orvella' "the title of the first window"
     echo "$window"
 }
@@ -81,7 +84,7 @@ list_too_large_as_utf8() {
         main=$(main_window_first)
         e2e_file_menu "$main" e
         answer_message_saying "The list could not be saved to \"$LIST\"" 'more than the 64 MB a list file can hold'
-        e2e_wait_app_exit 60
+        e2e_wait_app_exit 120
         expect_kept "$LIST" Untitled.orvl
     done
 }

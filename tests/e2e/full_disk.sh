@@ -37,7 +37,6 @@ else
     cat >"$WORK/limited-orvella" <<EOF
 #!/bin/sh
 # A write past the limit then fails with "File too large" instead of ending the process.
-trap '' XFSZ
 ulimit -f 0
 exec '$ORVELLA' "\$@"
 EOF

@@ -492,3 +492,104 @@ file_url() {
 keep_copy() {
     cp -p "$1" "$WORK/before/$2"
 }
+
+# The helpers after the binary and x11_tool on the command line of the tests that read message boxes
+# and break files: the clipboard reader and the library that fails a read (see CMakeLists.txt).
+e2e_take_helpers() {
+    CLIPBOARD_TEXT=${3:-}
+    READ_FAULT_LIBRARY=${4:-}
+    [ -x "$CLIPBOARD_TEXT" ] || fail "the clipboard_text helper is not at '$CLIPBOARD_TEXT'"
+    [ -f "$READ_FAULT_LIBRARY" ] || fail "the read_fault library is not at '$READ_FAULT_LIBRARY'"
+}
+
+# Commands that e2e_start_launched puts before the binary (env, setpriv, prlimit: each replaces
+# itself with the next, so APP_PID is still the application's own process), and its arguments.
+APP_LAUNCHER=()
+APP_ARGS=()
+
+# As e2e_start_app, through APP_LAUNCHER and with APP_ARGS.
+e2e_start_launched() {
+    local binary=$ORVELLA
+    {
+        printf '#!/bin/bash\nexec'
+        printf ' %q' "${APP_LAUNCHER[@]}" "$binary" "${APP_ARGS[@]}"
+        printf '\n'
+    } >"$WORK/launch-orvella"
+    chmod 755 "$WORK/launch-orvella"
+    ORVELLA=$WORK/launch-orvella
+    e2e_start_app "$@"
+    ORVELLA=$binary
+}
+
+# The owner (user:group) given to what the application must own when the tests run as root and the
+# application as nobody, so that file permissions hold for it; empty when the tests run as a user
+# for whom they hold already, who then runs the application too.
+APP_OWNER=
+
+AS_APP_USER=()
+
+e2e_app_as_nobody_when_root() {
+    [ "$(id -u)" -eq 0 ] || return 0
+    APP_OWNER=$(id -u nobody):$(id -g nobody)
+    AS_APP_USER=(setpriv --reuid="${APP_OWNER%:*}" --regid="${APP_OWNER#*:}" --clear-groups)
+    chmod 755 "$WORK"
+    "${AS_APP_USER[@]}" test -x "$WORK" || fail "nobody cannot enter $WORK: set TMPDIR to a folder anyone may enter"
+    ORVELLA=$(e2e_reachable_by_app "$ORVELLA")
+    # The runtime folder must be the user's own, or Qt complains in the log.
+    mkdir -p "$WORK/app-runtime"
+    chmod 700 "$WORK/app-runtime"
+    chown "$APP_OWNER" "$WORK/app-runtime"
+    APP_LAUNCHER+=(env "XDG_RUNTIME_DIR=$WORK/app-runtime" "${AS_APP_USER[@]}")
+}
+
+# Prints the path of file $1, or that of a copy in $WORK when the application's user cannot read it
+# where it is (a build folder below a private home).
+e2e_reachable_by_app() {
+    if [ -z "$APP_OWNER" ] || "${AS_APP_USER[@]}" test -r "$1"; then
+        printf '%s\n' "$1"
+        return
+    fi
+    mkdir -p "$WORK/reachable"
+    cp -p "$1" "$WORK/reachable/"
+    printf '%s\n' "$WORK/reachable/$(basename "$1")"
+}
+
+# Gives the files and folders named to the application's user (see APP_OWNER).
+e2e_give_to_app() {
+    [ -z "$APP_OWNER" ] || chown -R "$APP_OWNER" "$@"
+}
+
+# Makes the text of the application's message boxes selectable with the mouse, which is what lets
+# e2e_message_text copy it: a style sheet on the command line that changes nothing else.
+e2e_selectable_messages() {
+    printf '%s\n' 'QMessageBox { messagebox-text-interaction-flags: 1; }' >"$WORK/selectable-messages.qss"
+    chmod 644 "$WORK/selectable-messages.qss"
+    APP_ARGS+=(-stylesheet "$WORK/selectable-messages.qss")
+}
+
+# Prints the text of message box $1: a click on it and Ctrl+A, Ctrl+C copy it to the clipboard.
+# The text of an earlier box may still be there, so it waits for another, as long as a busy
+# application under the sanitizers may take to copy it.
+e2e_message_text() {
+    local box=$1 size former text deadline=$((SECONDS + 60))
+    former=$("$CLIPBOARD_TEXT" 1 2>/dev/null || true)
+    read -r -a size <<<"$(e2e_window_size "$box")"
+    e2e_focus "$box"
+    xdotool mousemove --window "$box" $((size[0] / 2)) 15 click 1 key ctrl+a ctrl+c
+    until text=$("$CLIPBOARD_TEXT" 2>/dev/null) && [ -n "$text" ] && [ "$text" != "$former" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail_showing_app "the text of message box $box could not be copied"
+        sleep 0.05
+    done
+    printf '%s\n' "$text"
+}
+
+# Fails unless message box $1 says each of the texts after it.
+e2e_expect_message_says() {
+    local box=$1 text part
+    shift
+    text=$(e2e_message_text "$box")
+    for part in "$@"; do
+        [[ $text == *"$part"* ]] || fail "the message box does not say '$part'; it says:
+$text"
+    done
+}

@@ -119,8 +119,8 @@ void MainWindow::storeOptions()
 void MainWindow::restoreOptions()
 {
     using namespace StoredSettings;
-    // Values a file that cannot be read may not hold start nothing by themselves.
-    const bool readable = m_settings.checkReadable(nullptr);
+    // Values a file that could not be read may not hold start nothing by themselves.
+    const bool readable = !m_settings.isHeldBack();
     options().setAutoRunValue(readable ? optionFromText(m_settings.value(kOptionsSection, kOpenListKey)) : 0);
     options().setAutoCloseValue(readable ? optionFromText(m_settings.value(kOptionsSection, kAutoCloseKey))
                                          : 0);

@@ -53,8 +53,7 @@ public:
     // asked for while starting. Nothing is written then.
     bool load();
     void loadSettings();
-    bool storeSetting(const QString &section, const QString &key, const QString &value,
-                      QString *error = nullptr);
+    bool storeSetting(const QString &section, const QString &key, const QString &value, QString *error);
 
     void startRun();
     void setEditingEnabled(bool enabled);

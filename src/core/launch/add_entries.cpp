@@ -5,6 +5,7 @@
 #include "core/launch/selection_text.h"
 #include "core/platform/file_dialogs.h"
 #include "core/platform/message_box.h"
+#include "core/platform/one_line_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ void addChosenFolder(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list
     const QString folder = dialogs.chooseFolder(owner, QStringLiteral("Select folder"));
     if (folder.isEmpty())
         return;
-    if (!LaunchListModel::canHold(folder)) {
+    if (!fitsOnOneLine(folder)) {
         messages.show(owner, QStringLiteral("%1\nThe folder name holds a line break or a NUL character, "
                                             "which a list file cannot keep, so it was not added: %2")
                                  .arg(QString::number(kBadFolderNameError), shownOnOneLine(folder)));

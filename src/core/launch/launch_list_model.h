@@ -21,10 +21,6 @@ public:
 
     explicit LaunchListModel(QObject *parent = nullptr);
 
-    // A list file keeps one entry a line and drops NULs, so an entry holding a line break (CR or
-    // LF) or a NUL could never be saved: the list refuses it.
-    static bool canHold(const QString &text);
-
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

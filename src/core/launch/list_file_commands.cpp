@@ -1,11 +1,11 @@
 #include "core/launch/list_file_commands.h"
 
-#include "core/launch/append_entries.h"
 #include "core/launch/launch_list_model.h"
 #include "core/launch/list_file.h"
 #include "core/launch/window_title.h"
 #include "core/platform/file_dialogs.h"
 #include "core/platform/message_box.h"
+#include "core/platform/one_line_text.h"
 #include "core/settings/app_state.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/stored_settings.h"
@@ -289,7 +289,7 @@ void ListFileCommands::saveUnderChosenName(FileDialogs &dialogs, QWidget *owner)
     static const QString extension = QStringLiteral(".orvl");
     const QString path = chosen.endsWith(extension) ? chosen : chosen + extension;
     // The list file in use is remembered on one line of the settings file, which a line break would cut.
-    if (!LaunchListModel::canHold(path)) {
+    if (!fitsOnOneLine(path)) {
         tellSaveFailed(path, QStringLiteral("the name of a list file cannot hold a line break"), owner);
         return;
     }

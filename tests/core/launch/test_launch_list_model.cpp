@@ -1,4 +1,5 @@
 #include "core/launch/launch_list_model.h"
+#include "core/platform/one_line_text.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -192,7 +193,7 @@ void TestLaunchListModel::textALineCannotHoldNeverEnters_data()
 void TestLaunchListModel::textALineCannotHoldNeverEnters()
 {
     QFETCH(QString, text);
-    QVERIFY(!LaunchListModel::canHold(text));
+    QVERIFY(!fitsOnOneLine(text));
     LaunchListModel list;
     list.replaceAll({"A", text, "B"});
     QCOMPARE(list.entries(), (QStringList{"A", "B"}));

@@ -368,8 +368,9 @@ void TestListFile::firstEntryStartingWithByteOrderMarkReadsBack()
 
 void TestListFile::emptyListIsZeroBytes()
 {
+    QString error;
     QVERIFY(writeBytes(filePath(), "/old\r\n"));
-    QVERIFY(writeListFile(filePath(), {}));
+    QVERIFY2(writeListFile(filePath(), {}, &error), qPrintable(error));
     QVERIFY(QFile::exists(filePath()));
     QCOMPARE(QFileInfo(filePath()).size(), 0);
     const ListFileContents read = readListFile(filePath());

@@ -268,11 +268,12 @@ void TestListFileCommands::failedSaveTellsAndKeepsEverything_data()
 
 void TestListFileCommands::failedSaveTellsAndKeepsEverything()
 {
+    QString error;
     QFETCH(QString, answer);
     CommandsFixture f;
     f.writeFile("old.orvl", "/old\r\n");
     f.state.currentListPath = f.path("old.orvl");
-    f.settings.setValue("CurrentFile", "File", f.state.currentListPath);
+    f.settings.setValue("CurrentFile", "File", f.state.currentListPath, &error);
     f.list.replaceAll({"/a"});
     f.dialogs.saveAnswers = {f.path(answer)};
     f.commands.saveAs(f.dialogs, nullptr);

@@ -171,10 +171,11 @@ void TestProfileStore::reads()
 
 void TestProfileStore::missingFileReadsEmptyAndStaysMissing()
 {
+    QString error;
     ProfileStore store(filePath());
     QCOMPARE(store.value("Options", "chkOpenList"), QString());
-    QVERIFY(store.removeKey("Options", "chkOpenList"));
-    QVERIFY(store.removeSection("Options"));
+    QVERIFY2(store.removeKey("Options", "chkOpenList", &error), qPrintable(error));
+    QVERIFY2(store.removeSection("Options", &error), qPrintable(error));
     QVERIFY(!QFile::exists(filePath()));
 }
 
@@ -311,11 +312,12 @@ void TestProfileStore::valuesReadBackWhole_data()
 
 void TestProfileStore::valuesReadBackWhole()
 {
+    QString error;
     QFETCH(QString, value);
 
     ProfileStore store(filePath());
-    QVERIFY(store.setValue("CurrentFile", "File", "first"));
-    QVERIFY(store.setValue("CurrentFile", "File", value));
+    QVERIFY2(store.setValue("CurrentFile", "File", "first", &error), qPrintable(error));
+    QVERIFY2(store.setValue("CurrentFile", "File", value, &error), qPrintable(error));
     QCOMPARE(store.value("CurrentFile", "File"), value);
 }
 
@@ -364,18 +366,19 @@ void TestProfileStore::refusesTextThatBreaksTheFile()
 
     const QByteArray before("[CurrentFile]\r\nFile=/tmp/old.orvl\r\n");
     QVERIFY(writeBytes(filePath(), before));
-    QVERIFY(!store.setValue(section, key, value));
+    QVERIFY2(!store.setValue(section, key, value, &error), qPrintable(error));
     QCOMPARE(readBytes(filePath()), before);
 }
 
 void TestProfileStore::removingMissingNamesChangesNothing()
 {
+    QString error;
     const QByteArray before("[A]\nx=1\n");
     QVERIFY(writeBytes(filePath(), before));
     ProfileStore store(filePath());
-    QVERIFY(store.removeKey("A", "y"));
-    QVERIFY(store.removeKey("B", "x"));
-    QVERIFY(store.removeSection("B"));
+    QVERIFY2(store.removeKey("A", "y", &error), qPrintable(error));
+    QVERIFY2(store.removeKey("B", "x", &error), qPrintable(error));
+    QVERIFY2(store.removeSection("B", &error), qPrintable(error));
     QCOMPARE(readBytes(filePath()), before);
 }
 
@@ -389,7 +392,7 @@ void TestProfileStore::failedWriteKeepsTheFormerFile()
     QString error;
     QVERIFY(!store.setValue("S", "k", "new", &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!store.removeSection("S"));
+    QVERIFY2(!store.removeSection("S", &error), qPrintable(error));
     QCOMPARE(readBytes(path), before);
     QCOMPARE(store.value("S", "k"), QString("old"));
 }
@@ -475,7 +478,7 @@ void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten()
     QString error;
     QVERIFY(!store.setValue("S", "k", "new", &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!store.removeSection("S"));
+    QVERIFY2(!store.removeSection("S", &error), qPrintable(error));
     const QFileInfo after(path);
     QCOMPARE(after.isFile(), before.isFile());
     QCOMPARE(after.size(), before.size());
@@ -484,12 +487,13 @@ void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten()
 
 void TestProfileStore::fileOfTheMostBytesReads()
 {
+    QString error;
     QByteArray bytes("[S]\r\nk=v\r\n;");
     bytes += QByteArray(ProfileStore::kMaxFileBytes - bytes.size() - 2, 'c') + "\r\n";
     QVERIFY(writeBytes(filePath(), bytes));
     ProfileStore store(filePath());
     QCOMPARE(store.value("S", "k"), QString("v"));
-    QVERIFY(store.setValue("S", "k", "w"));
+    QVERIFY2(store.setValue("S", "k", "w", &error), qPrintable(error));
     QCOMPARE(store.value("S", "k"), QString("w"));
 }
 
@@ -502,7 +506,7 @@ void TestProfileStore::missingFolderIsReported()
     QVERIFY(!QFileInfo::exists(m_dir->filePath("missing")));
 
     QVERIFY(QDir(m_dir->path()).mkdir("folder.ini"));
-    QVERIFY(!ProfileStore(m_dir->filePath("folder.ini")).setValue("S", "k", "v"));
+    QVERIFY(!ProfileStore(m_dir->filePath("folder.ini")).setValue("S", "k", "v", &error));
     QCOMPARE(ProfileStore(m_dir->filePath("folder.ini")).value("S", "k"), QString());
 }
 

@@ -6,6 +6,7 @@
 #include "core/platform/entry_opener.h"
 #include "core/platform/instance_lock.h"
 #include "core/platform/message_box.h"
+#include "core/product.h"
 #include "core/settings/stored_settings.h"
 #include "ui/about_dialog.h"
 #include "ui/app_icon.h"
@@ -29,7 +30,7 @@ MainWindow::MainWindow(AppState &state, MainWindowServices services, QWidget *pa
       m_files(state, m_list, m_settings, m_messages, [this](const QString &title) { setWindowTitle(title); })
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Tavrin Orvella"));
+    setWindowTitle(Product::kFullName);
     setWindowIcon(appIcon());
     createControls();
     createMenus();
@@ -110,10 +111,9 @@ void MainWindow::storeOptions()
     const bool autoCloseStored =
         storeSetting(kOptionsSection, kAutoCloseKey, QString::number(options().autoCloseValue()), &error);
     if ((!openListStored || !autoCloseStored) && !m_settings.isHeldBack())
-        messages().show(this,
-                        QStringLiteral("The options could not be stored, so they hold only until Orvella "
-                                       "closes: %1.")
-                            .arg(error));
+        messages().show(
+            this, QStringLiteral("The options could not be stored, so they hold only until %1 closes: %2.")
+                      .arg(Product::kName, error));
 }
 
 void MainWindow::restoreOptions()

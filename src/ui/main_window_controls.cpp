@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/layout/resize_layout.h"
+#include "core/product.h"
 #include "ui/command_button.h"
 #include "ui/launch_list_view.h"
 #include "ui/up_down_control.h"
@@ -65,7 +66,7 @@ void MainWindow::createControls()
     QFont runFont(QStringLiteral("MS Sans Serif"));
     runFont.setPointSizeF(9.75);
     runFont.setBold(true);
-    m_startButton = commandButton(client, "startButton", QStringLiteral("Orvella"));
+    m_startButton = commandButton(client, "startButton", Product::kName);
     m_startButton->setFont(runFont);
     m_cancelButton = commandButton(client, "cancelButton", QStringLiteral("Cancel"));
     m_cancelButton->setFont(runFont);
@@ -131,7 +132,7 @@ void MainWindow::createMenus()
 
     m_helpMenu = menu(this, "helpMenu", QStringLiteral("&Help"));
     menuBar()->addMenu(m_helpMenu);
-    m_howToAction = item(m_helpMenu, "howToAction", QStringLiteral("&How to use Tavrin Orvella"));
+    m_howToAction = item(m_helpMenu, "howToAction", QStringLiteral("&How to use ") + Product::kFullName);
     m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpMenuSeparator"));
     m_aboutAction = item(m_helpMenu, "aboutAction", QStringLiteral("About..."));
 

@@ -3,6 +3,7 @@
 #include "core/launch/window_title.h"
 #include "core/platform/data_folder.h"
 #include "core/platform/instance_lock.h"
+#include "core/product.h"
 #include "core/settings/stored_settings.h"
 #include "ui/options_dialog.h"
 #include "ui/up_down_control.h"
@@ -39,10 +40,10 @@ bool MainWindow::takeDataFolder()
     if (m_instanceLock->take() != InstanceLock::Outcome::HeldElsewhere)
         return true;
     messages().show(this,
-                    QStringLiteral("Orvella is already running with the data folder \"%1\". Only one "
-                                   "Orvella at a time can use it, or each would overwrite the list and "
-                                   "the settings of the other, so this one ends without changing anything.")
-                        .arg(QDir::toNativeSeparators(m_state.dataPath)));
+                    QStringLiteral("%1 is already running with the data folder \"%2\". Only one at a time "
+                                   "can use it, or each would overwrite the list and the settings of the "
+                                   "other, so this one ends without changing anything.")
+                        .arg(Product::kName, QDir::toNativeSeparators(m_state.dataPath)));
     return false;
 }
 
@@ -51,11 +52,11 @@ void MainWindow::loadSettings()
     QString unreadable;
     if (!m_settings.checkReadable(&unreadable))
         messages().show(this,
-                        QStringLiteral("The settings file \"%1\" cannot be read: %2.\n\nOrvella starts "
-                                       "without it: the list does not run by itself, Orvella does not "
-                                       "close by itself after a run, the delay is 0 and the default list "
-                                       "is in use. The file is left as it is.")
-                            .arg(QDir::toNativeSeparators(m_settings.path()), unreadable));
+                        QStringLiteral("The settings file \"%1\" cannot be read: %2.\n\n%3 starts without "
+                                       "it: the list does not run by itself, nothing closes by itself after "
+                                       "a run, the delay is 0 and the default list is in use. The file is "
+                                       "left as it is.")
+                            .arg(QDir::toNativeSeparators(m_settings.path()), unreadable, Product::kName));
     restoreOptions();
     m_delayStepper->setValue(delayFromText(m_settings.value(kDelaySection, kDelayKey)));
     m_delayDisplay->setText(QString::number(m_delayStepper->value()));

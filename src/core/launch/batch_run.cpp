@@ -23,7 +23,7 @@ bool BatchRun::start()
 {
     if (m_running || m_list.isEmpty())
         return false;
-    m_elapsedMs = 0;
+    m_countedMs = 0;
     m_delayMs = m_delaySeconds() * 1000;
     m_cancelRequested = false;
     m_delayElapsed = false;
@@ -62,9 +62,9 @@ void BatchRun::countDelayTick()
     if (m_cancelRequested)
         return;
     // The wake-up after an early last tick counts no further second.
-    if (m_elapsedMs < m_delayMs)
-        m_elapsedMs += 1000;
-    if (m_elapsedMs < m_delayMs)
+    if (m_countedMs < m_delayMs)
+        m_countedMs += 1000;
+    if (m_countedMs < m_delayMs)
         return;
     // A coarse timer may tick a little early, so the ticks alone could end the wait short of the
     // delay: it ends once the clock has seen the whole delay, with one more wake-up for the rest.
@@ -73,7 +73,7 @@ void BatchRun::countDelayTick()
         m_delayTimer.start(int(leftMs));
         return;
     }
-    m_elapsedMs = 0;
+    m_countedMs = 0;
     m_delayElapsed = true;
     m_delayTimer.stop();
     proceed(Next::AfterEntry);

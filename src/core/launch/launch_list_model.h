@@ -12,7 +12,7 @@ class LaunchListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    // Positions and the count were 16-bit signed numbers in files written so far.
+    // The most entries a list holds; a list file is read no further.
     static constexpr int kMaxEntries = 32767;
     // The most characters of an entry the list shows: laying out a far longer line, as a list file
     // of one huge line gives, would freeze the window for seconds at every paint. No screen is

@@ -6,6 +6,7 @@
 #include "core/platform/file_dialogs.h"
 #include "core/platform/message_box.h"
 #include "core/platform/one_line_text.h"
+#include "core/product.h"
 #include "core/settings/app_state.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/stored_settings.h"
@@ -30,7 +31,7 @@ ListFileCommands::ListFileCommands(AppState &state, LaunchListModel &list, Setti
 
 QString ListFileCommands::defaultListPath() const
 {
-    return m_state.dataPath + QStringLiteral("Untitled.orvl");
+    return m_state.dataPath + QStringLiteral("Untitled") + Product::kListExtension;
 }
 
 void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
@@ -84,9 +85,10 @@ void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
 
 void ListFileCommands::tellLoadIncomplete(const QString &path, const QString &what, QWidget *owner)
 {
-    m_messages.show(owner, QStringLiteral("The list file \"%1\" %2\n\nSo that nothing of it is lost, Orvella "
-                                          "saves over this file only when you confirm it.")
-                               .arg(shownPath(path), what));
+    m_messages.show(owner,
+                    QStringLiteral("The list file \"%1\" %2\n\nSo that nothing of it is lost, the file is "
+                                   "saved over only when you confirm it.")
+                        .arg(shownPath(path), what));
 }
 
 bool ListFileCommands::isPartlyRead(const QString &path) const
@@ -286,8 +288,7 @@ void ListFileCommands::saveUnderChosenName(FileDialogs &dialogs, QWidget *owner)
     const QString chosen = dialogs.saveListFile(owner);
     if (chosen.isEmpty())
         return;
-    static const QString extension = QStringLiteral(".orvl");
-    const QString path = chosen.endsWith(extension) ? chosen : chosen + extension;
+    const QString path = chosen.endsWith(Product::kListExtension) ? chosen : chosen + Product::kListExtension;
     // The list file in use is remembered on one line of the settings file, which a line break would cut.
     if (!fitsOnOneLine(path)) {
         tellSaveFailed(path, QStringLiteral("the name of a list file cannot hold a line break"), owner);

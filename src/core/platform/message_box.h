@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/product.h"
+
 #include <QList>
 #include <QString>
 
@@ -19,9 +21,9 @@ public:
     };
 
     virtual ~MessageBox() = default;
-    virtual void show(QWidget *owner, const QString &text, const QString &title = QStringLiteral("Orvella"),
+    virtual void show(QWidget *owner, const QString &text, const QString &title = Product::kName,
                       Icon icon = Icon::None) = 0;
-    // Asks with a button for each choice, titled "Orvella". The first choice is the default
+    // Asks with a button for each choice, titled with the product's name. The first choice is the default
     // button; Escape and the close box answer Cancel, which every question offers.
     virtual Answer ask(QWidget *owner, const QString &text, const QList<Choice> &choices) = 0;
 };

@@ -1,4 +1,5 @@
 #include "ui/platform/widget_message_box.h"
+#include "core/product.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,7 +30,7 @@ void WidgetMessageBox::show(QWidget *owner, const QString &text, const QString &
 
 MessageBox::Answer WidgetMessageBox::ask(QWidget *owner, const QString &text, const QList<Choice> &choices)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Orvella"), text, QMessageBox::NoButton, owner);
+    QMessageBox box(QMessageBox::Question, Product::kName, text, QMessageBox::NoButton, owner);
     QList<QPushButton *> buttons;
     for (const Choice &choice : choices) {
         QPushButton *button = box.addButton(choice.caption, roleOf(choice.answer));

@@ -44,7 +44,7 @@ public:
         Starting, // loading the settings and the list
         Open,     // shown and in use
         Closing,  // the closing sequence runs, and may be waiting on a question
-        Ending,   // closed; the process ends when the exit timer runs out
+        Ending,   // closed, or asked to close before it opened; the process ends soon
     };
     Phase phase() const { return m_phase; }
 
@@ -107,7 +107,6 @@ private:
     std::optional<CloseReason> m_requestedReason;
     // The reason of the close in progress; a signal during a question makes it unattended.
     CloseReason m_closeReason = CloseReason::User;
-    bool m_closeAskedWhileStarting = false;
     std::unique_ptr<InstanceLock> m_instanceLock;
     std::unique_ptr<OptionsDialog> m_options;
 

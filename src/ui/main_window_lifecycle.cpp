@@ -18,7 +18,7 @@ using namespace StoredSettings;
 
 bool MainWindow::load()
 {
-    if (m_closeAskedWhileStarting)
+    if (m_phase == Phase::Ending)
         return false;
     m_phase = Phase::Starting;
     m_state.dataPath = locateDataFolder();
@@ -26,7 +26,7 @@ bool MainWindow::load()
         return false;
     loadSettings();
     // A signal while a start-up message showed: nothing has changed yet, so nothing is written.
-    if (m_closeAskedWhileStarting)
+    if (m_phase == Phase::Ending)
         return false;
     m_phase = Phase::Open;
     if (options().autoRunValue() == 1)
@@ -89,11 +89,10 @@ void MainWindow::requestClose(CloseReason reason)
         dismissOpenWindows();
     switch (m_phase) {
     case Phase::Created:
-        // Not loaded: there is nothing to save, and a later load does not start.
-        m_closeAskedWhileStarting = true;
-        break;
     case Phase::Starting:
-        m_closeAskedWhileStarting = true;
+        // Nothing has been changed yet, so nothing is saved; the window never opens.
+        m_phase = Phase::Ending;
+        close();
         return;
     case Phase::Closing:
         // The close in progress waits on a question or a message, which has just been dismissed.
@@ -132,10 +131,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
                                    .value_or(event->spontaneous() ? CloseReason::User : CloseReason::Session);
     switch (m_phase) {
     case Phase::Created:
-        m_run.abort();
-        event->accept();
-        return;
     case Phase::Ending:
+        m_run.abort();
         event->accept();
         return;
     case Phase::Starting:

@@ -48,7 +48,9 @@ void BatchRun::openEntry()
     }
     m_list.setCurrentIndex(m_position);
     m_open(m_list.entry(m_position));
-    if (m_delaySeconds() == 0 || m_position >= m_list.count() - 1) {
+    // Nothing changes the delay during a run (its control is disabled), so the one taken at the
+    // start decides; the count is read afresh, as entries may be added meanwhile.
+    if (m_delayMs == 0 || m_position >= m_list.count() - 1) {
         afterEntry();
         return;
     }

@@ -18,7 +18,7 @@ class BatchRun : public QObject
 
 public:
     using Opener = std::function<void(const QString &entry)>;
-    // The delay in whole seconds as the window shows it now.
+    // The delay in whole seconds as the window shows it, read when a run starts.
     using DelaySource = std::function<int()>;
 
     BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, const RunTimings &timings,

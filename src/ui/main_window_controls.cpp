@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -109,10 +111,25 @@ void MainWindow::applyLayout()
     const auto layout = layoutMainWindow(windowSizeTwips(centralWidget()->size()), isMinimized(), rows);
     if (!layout)
         return;
-    for (const MainWindowLayout::NamedRect &control : layout->rects())
-        centralWidget()
-            ->findChild<QWidget *>(QString::fromLatin1(control.objectName))
-            ->setGeometry(twipsToPixels(control.twips));
+    const std::pair<QRect MainWindowLayout::*, QWidget *> placedControls[] = {
+        {&MainWindowLayout::entriesLabel, m_entriesLabel},
+        {&MainWindowLayout::entryList, m_entryList},
+        {&MainWindowLayout::addButton, m_addButton},
+        {&MainWindowLayout::removeButton, m_removeButton},
+        {&MainWindowLayout::removeAllButton, m_removeAllButton},
+        {&MainWindowLayout::moveUpButton, m_moveUpButton},
+        {&MainWindowLayout::moveDownButton, m_moveDownButton},
+        {&MainWindowLayout::delayLabel, m_delayLabel},
+        {&MainWindowLayout::delayDisplay, m_delayDisplay},
+        {&MainWindowLayout::delayStepper, m_delayStepper},
+        {&MainWindowLayout::delayUnitLabel, m_delayUnitLabel},
+        {&MainWindowLayout::startButton, m_startButton},
+        {&MainWindowLayout::cancelButton, m_cancelButton},
+    };
+    // A rectangle of the layout that no control took would leave its control where it was.
+    static_assert(std::size(placedControls) * sizeof(QRect) == sizeof(MainWindowLayout));
+    for (const auto &[place, control] : placedControls)
+        control->setGeometry(twipsToPixels((*layout).*place));
 }
 
 void MainWindow::createMenus()

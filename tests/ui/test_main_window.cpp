@@ -1,5 +1,8 @@
+#include "core/layout/resize_layout.h"
 #include "support/dialog_controls.h"
+#include "support/layout_places.h"
 #include "support/main_window_fixture.h"
+#include "ui/launch_list_view.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
 #include "ui/up_down_control.h"
@@ -71,6 +74,8 @@ private slots:
     void editButtonsAndMenuItemsReachTheSameOperation();
     void tabOrder();
     void controlsFollowTheWindowSize();
+    void everyControlTakesItsPlaceFromTheLayout_data();
+    void everyControlTakesItsPlaceFromTheLayout();
     void listShowsWholeRows_data();
     void listShowsWholeRows();
     void windowGivenLessThanTheMinimumHoldsEveryControl();
@@ -264,6 +269,43 @@ void TestMainWindow::controlsFollowTheWindowSize()
     f.window->resize(200, 200);
     QTRY_COMPARE(client->size(), QSize(851, 623));
     QCOMPARE(f.child<QWidget>("entryList")->geometry(), list);
+}
+
+void TestMainWindow::everyControlTakesItsPlaceFromTheLayout_data()
+{
+    QTest::addColumn<QSize>("growth");
+    QTest::newRow("minimum size") << QSize(0, 0);
+    QTest::newRow("wider and higher") << QSize(150, 97);
+}
+
+// After a resize every control of the window is where the layout puts the control of its name,
+// and none is left out.
+void TestMainWindow::everyControlTakesItsPlaceFromTheLayout()
+{
+    QFETCH(QSize, growth);
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QWidget *client = f.window->centralWidget();
+    const QSize clientSize = client->size() + growth;
+    f.window->resize(f.window->size() + growth);
+    QTRY_COMPARE(client->size(), clientSize);
+
+    auto *list = f.child<LaunchListView>("entryList");
+    const auto layout = layoutMainWindow(windowSizeTwips(clientSize), false,
+                                         {list->rowHeight() * 15, 2 * list->frameWidth() * 15});
+    QVERIFY(layout);
+    QStringList placed;
+    for (const auto &[name, place] : kLayoutPlaces) {
+        QCOMPARE(f.child<QWidget>(name)->geometry(), twipsToPixels((*layout).*place));
+        placed.append(name);
+    }
+    QStringList controls;
+    for (const QWidget *control : client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        controls.append(control->objectName());
+    placed.sort();
+    controls.sort();
+    QCOMPARE(controls, placed);
 }
 
 void TestMainWindow::listShowsWholeRows_data()

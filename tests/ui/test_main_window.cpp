@@ -2,6 +2,7 @@
 #include "support/dialog_controls.h"
 #include "support/layout_places.h"
 #include "support/main_window_fixture.h"
+#include "support/menu_items.h"
 #include "ui/launch_list_view.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
@@ -69,6 +70,7 @@ private slots:
     void rightButtonOpensTheMenuAndOnlyTheLeftSelects_data();
     void rightButtonOpensTheMenuAndOnlyTheLeftSelects();
     void addButtonOpensAddMenu();
+    void popUpMenusHoldTheirItemsInOrder();
     void clicksAndArrowKeysSetTheCurrentEntry();
     void editButtonsAndMenuItemsReachTheSameOperation_data();
     void editButtonsAndMenuItemsReachTheSameOperation();
@@ -194,6 +196,18 @@ void TestMainWindow::addButtonOpensAddMenu()
     const NextPopupCloser popup;
     f.button("addButton")->click();
     QCOMPARE(popup.name, "addMenu");
+}
+
+void TestMainWindow::popUpMenusHoldTheirItemsInOrder()
+{
+    MainWindowFixture f;
+    const QStringList addItems{"File(s)", "Folder", "URL"};
+    QCOMPARE(captions(*f.child<QMenu>("addMenu")), addItems);
+    const auto *listMenu = f.child<QMenu>("listMenu");
+    QCOMPARE(captions(*listMenu), (QStringList{"Add", "Remove", "Remove All", "Move Up", "Move Down"}));
+    const QAction *add = menuItem(*listMenu, "Add");
+    QVERIFY(add && add->menu());
+    QCOMPARE(captions(*add->menu()), addItems);
 }
 
 void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation_data()
@@ -557,27 +571,35 @@ void TestMainWindow::openingAListEndsTheRunAsCancelled()
 
 void TestMainWindow::addCommandsFromBothMenus_data()
 {
+    QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("File(s) from the Add button") << "addFilesAction"
+    QTest::newRow("File(s) from the Add button") << "addMenu"
+                                                 << "File(s)"
                                                  << "files";
-    QTest::newRow("File(s) from the list's menu") << "listAddFilesAction"
+    QTest::newRow("File(s) from the list's menu") << "listAddMenu"
+                                                  << "File(s)"
                                                   << "files";
-    QTest::newRow("Folder from the Add button") << "addFolderAction"
+    QTest::newRow("Folder from the Add button") << "addMenu"
+                                                << "Folder"
                                                 << "folder";
-    QTest::newRow("Folder from the list's menu") << "listAddFolderAction"
+    QTest::newRow("Folder from the list's menu") << "listAddMenu"
+                                                 << "Folder"
                                                  << "folder";
 }
 
 void TestMainWindow::addCommandsFromBothMenus()
 {
+    QFETCH(QString, menu);
     QFETCH(QString, item);
     QFETCH(QString, kind);
     MainWindowFixture f;
     const QString path = QCoreApplication::applicationFilePath();
     f.dialogs.fileAnswers = {path};
     f.dialogs.folderAnswers = {"/some/folder/"};
-    f.window->findChild<QAction *>(item)->trigger();
+    QAction *command = menuItem(*f.child<QMenu>(qPrintable(menu)), item);
+    QVERIFY(command);
+    command->trigger();
     QCOMPARE(f.dialogs.asked, QStringList{kind});
     QCOMPARE(f.window->launchList().entries(), QStringList{kind == "files" ? path : "/some/folder/"});
 }

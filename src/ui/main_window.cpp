@@ -42,18 +42,19 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::connectControls()
 {
-    connect(m_entryList, &LaunchListView::deleteKeyPressed, &m_list, &LaunchListModel::removeCurrentEntry);
+    connect(m_entryList, &LaunchListView::deleteKeyPressed, m_removeAction, &QAction::trigger);
     connect(m_entryList, &LaunchListView::rightButtonPressed, this, [this] { popUp(m_listMenu); });
     connect(m_addButton, &QPushButton::clicked, this, [this] { popUp(m_addMenu); });
 
+    // Each edit command is the action of the list's menu; its button and the Delete key trigger it.
     connect(m_removeAction, &QAction::triggered, &m_list, &LaunchListModel::removeCurrentEntry);
-    connect(m_removeButton, &QPushButton::clicked, &m_list, &LaunchListModel::removeCurrentEntry);
     connect(m_removeAllAction, &QAction::triggered, &m_list, &LaunchListModel::removeAllEntries);
-    connect(m_removeAllButton, &QPushButton::clicked, &m_list, &LaunchListModel::removeAllEntries);
-    connect(m_moveUpButton, &QPushButton::clicked, &m_list, &LaunchListModel::moveCurrentUp);
     connect(m_moveUpAction, &QAction::triggered, &m_list, &LaunchListModel::moveCurrentUp);
-    connect(m_moveDownButton, &QPushButton::clicked, &m_list, &LaunchListModel::moveCurrentDown);
     connect(m_moveDownAction, &QAction::triggered, &m_list, &LaunchListModel::moveCurrentDown);
+    connect(m_removeButton, &QPushButton::clicked, m_removeAction, &QAction::trigger);
+    connect(m_removeAllButton, &QPushButton::clicked, m_removeAllAction, &QAction::trigger);
+    connect(m_moveUpButton, &QPushButton::clicked, m_moveUpAction, &QAction::trigger);
+    connect(m_moveDownButton, &QPushButton::clicked, m_moveDownAction, &QAction::trigger);
 
     connect(m_startButton, &QPushButton::clicked, this, &MainWindow::startRun);
     connect(m_cancelButton, &QPushButton::clicked, this, &MainWindow::cancelRun);
@@ -62,11 +63,8 @@ void MainWindow::connectControls()
     connect(m_exitAction, &QAction::triggered, this, &MainWindow::exitApplication);
     connect(&m_exitTimer, &QTimer::timeout, qApp, [this] { QCoreApplication::exit(exitStatus()); });
     connect(m_addFilesAction, &QAction::triggered, this, &MainWindow::addFiles);
-    connect(m_listAddFilesAction, &QAction::triggered, this, &MainWindow::addFiles);
     connect(m_addFolderAction, &QAction::triggered, this, &MainWindow::addFolder);
-    connect(m_listAddFolderAction, &QAction::triggered, this, &MainWindow::addFolder);
     connect(m_addUrlAction, &QAction::triggered, this, &MainWindow::showUrlDialog);
-    connect(m_listAddUrlAction, &QAction::triggered, this, &MainWindow::showUrlDialog);
     // A modal command from the menu bar holds the run in progress as it opens until the command
     // returns; a run that starts under it is not held.
     const auto holdingRun = [this](auto command) {

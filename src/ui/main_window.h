@@ -135,17 +135,15 @@ private:
     QMenu *m_helpMenu = nullptr;
     QAction *m_howToAction = nullptr;
     QAction *m_aboutAction = nullptr;
+    // The Add commands show both in the list's menu, under Add, and in the Add button's menu.
+    QAction *m_addFilesAction = nullptr;
+    QAction *m_addFolderAction = nullptr;
+    QAction *m_addUrlAction = nullptr;
     QMenu *m_listMenu = nullptr;
     QMenu *m_listAddMenu = nullptr;
-    QAction *m_listAddFilesAction = nullptr;
-    QAction *m_listAddFolderAction = nullptr;
-    QAction *m_listAddUrlAction = nullptr;
     QAction *m_removeAction = nullptr;
     QAction *m_removeAllAction = nullptr;
     QAction *m_moveUpAction = nullptr;
     QAction *m_moveDownAction = nullptr;
     QMenu *m_addMenu = nullptr;
-    QAction *m_addFilesAction = nullptr;
-    QAction *m_addFolderAction = nullptr;
-    QAction *m_addUrlAction = nullptr;
 };

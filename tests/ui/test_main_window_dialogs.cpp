@@ -1,6 +1,7 @@
 #include "core/help/web_pages.h"
 #include "support/dialog_controls.h"
 #include "support/main_window_fixture.h"
+#include "support/menu_items.h"
 #include "support/modal_driver.h"
 #include "support/temporary_config_folder.h"
 #include "ui/about_dialog.h"
@@ -84,14 +85,14 @@ void whileDialogIsOpen(MainWindowFixture &f, const QString &command, const std::
 
 void TestMainWindowDialogs::urlDialogFromBothMenus_data()
 {
-    QTest::addColumn<QString>("item");
-    QTest::newRow("from the Add button") << "addUrlAction";
-    QTest::newRow("from the list's menu") << "listAddUrlAction";
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("from the Add button") << "addMenu";
+    QTest::newRow("from the list's menu") << "listAddMenu";
 }
 
 void TestMainWindowDialogs::urlDialogFromBothMenus()
 {
-    QFETCH(QString, item);
+    QFETCH(QString, menu);
     MainWindowFixture f;
     f.fill({"A"}, 0);
     ModalDriver driver([](QDialog *dialog) {
@@ -100,7 +101,9 @@ void TestMainWindowDialogs::urlDialogFromBothMenus()
         QTest::keyClicks(addressEdit(*url), "example.org/a b");
         okButton(*url)->click();
     });
-    f.window->findChild<QAction *>(item)->trigger();
+    QAction *url = menuItem(*f.child<QMenu>(qPrintable(menu)), "URL");
+    QVERIFY(url);
+    url->trigger();
     QVERIFY(driver.shown.isNull());
     QCOMPARE(f.window->launchList().entries(), (QStringList{"A", "https://example.org/a b"}));
     QCOMPARE(f.window->launchList().currentIndex(), 0);

@@ -32,7 +32,7 @@ AboutDialog::AboutDialog(QWidget *owner, EntryOpener &opener)
 
 void AboutDialog::openProductPage()
 {
-    m_opener.open(productPageUrl(), this);
+    m_opener.open(productPageUrl());
 }
 
 void AboutDialog::paintEvent(QPaintEvent *)

@@ -1,7 +1,6 @@
 #include "ui/main_window.h"
 
 #include "core/help/web_pages.h"
-#include "core/launch/add_entries.h"
 #include "core/launch/append_entries.h"
 #include "core/platform/entry_opener.h"
 #include "core/platform/instance_lock.h"
@@ -9,6 +8,7 @@
 #include "core/product.h"
 #include "core/settings/stored_settings.h"
 #include "ui/about_dialog.h"
+#include "ui/add_entries.h"
 #include "ui/app_icon.h"
 #include "ui/launch_list_view.h"
 #include "ui/options_dialog.h"
@@ -22,10 +22,13 @@
 #include <QPushButton>
 
 MainWindow::MainWindow(AppState &state, MainWindowServices services, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_services(services), m_messages(services.messages),
+    : QMainWindow(parent), m_state(state), m_timings(services.timings),
+      m_opener(services.opener ? *services.opener : m_desktop.opener),
+      m_dialogs(services.dialogs ? *services.dialogs : m_desktop.dialogs),
+      m_messages(services.messages ? *services.messages : m_desktop.messages),
       m_run(
-          m_list, [this](const QString &entry) { m_services.opener.open(entry, this); },
-          [this] { return shownDelaySeconds(); }, services.timings, this),
+          m_list, [this](const QString &entry) { m_opener.open(entry); },
+          [this] { return shownDelaySeconds(); }, m_timings, this),
       m_settings(state),
       m_files(state, m_list, m_settings, m_messages, [this](const QString &title) { setWindowTitle(title); })
 {
@@ -73,19 +76,15 @@ void MainWindow::connectControls()
             command();
         };
     };
-    connect(m_openAction, &QAction::triggered, this,
-            holdingRun([this] { m_files.openList(m_services.dialogs, this); }));
-    connect(m_saveAction, &QAction::triggered, this,
-            holdingRun([this] { m_files.save(m_services.dialogs, this); }));
-    connect(m_saveAsAction, &QAction::triggered, this,
-            holdingRun([this] { m_files.saveAs(m_services.dialogs, this); }));
+    connect(m_openAction, &QAction::triggered, this, holdingRun([this] { m_files.openList(m_dialogs); }));
+    connect(m_saveAction, &QAction::triggered, this, holdingRun([this] { m_files.save(m_dialogs); }));
+    connect(m_saveAsAction, &QAction::triggered, this, holdingRun([this] { m_files.saveAs(m_dialogs); }));
     connect(m_optionsAction, &QAction::triggered, this, holdingRun([this] { options().exec(); }));
     connect(m_aboutAction, &QAction::triggered, this, holdingRun([this] {
-                AboutDialog about(this, m_services.opener);
+                AboutDialog about(this, m_opener);
                 about.exec();
             }));
-    connect(m_howToAction, &QAction::triggered, this,
-            [this] { m_services.opener.open(howToPageUrl(), this); });
+    connect(m_howToAction, &QAction::triggered, this, [this] { m_opener.open(howToPageUrl()); });
 
     connect(&m_run, &BatchRun::started, this, &MainWindow::beginRun);
     connect(&m_run, &BatchRun::finished, this, &MainWindow::endRun);
@@ -110,8 +109,8 @@ void MainWindow::storeOptions()
         storeSetting(kOptionsSection, kAutoCloseKey, QString::number(options().autoCloseValue()), &error);
     if ((!openListStored || !autoCloseStored) && !m_settings.isHeldBack())
         messages().show(
-            this, QStringLiteral("The options could not be stored, so they hold only until %1 closes: %2.")
-                      .arg(Product::kName, error));
+            QStringLiteral("The options could not be stored, so they hold only until %1 closes: %2.")
+                .arg(Product::kName, error));
 }
 
 void MainWindow::restoreOptions()
@@ -127,18 +126,18 @@ void MainWindow::restoreOptions()
 void MainWindow::showUrlDialog()
 {
     UrlDialog dialog(this, messages(),
-                     [this](const QString &entry) { appendEntries(m_list, {entry}, messages(), this); });
+                     [this](const QString &entry) { appendEntries(m_list, {entry}, messages()); });
     dialog.exec();
 }
 
 void MainWindow::addFiles()
 {
-    addChosenFiles(this, m_services.dialogs, m_list, messages());
+    addChosenFiles(m_dialogs, m_list, messages());
 }
 
 void MainWindow::addFolder()
 {
-    addChosenFolder(this, m_services.dialogs, m_list, messages());
+    addChosenFolder(m_dialogs, m_list, messages());
 }
 
 void MainWindow::popUp(QMenu *menu)
@@ -152,7 +151,7 @@ void MainWindow::startRun()
     if (m_run.isRunning())
         return;
     if (m_list.isEmpty()) {
-        messages().show(this, QStringLiteral("Please add File / Folder / URL before you proceed!"));
+        messages().show(QStringLiteral("Please add File / Folder / URL before you proceed!"));
         return;
     }
     m_run.start();

@@ -8,6 +8,7 @@
 #include "core/settings/settings_file.h"
 #include "ui/close_reason.h"
 #include "ui/main_window_services.h"
+#include "ui/platform/desktop_services.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -30,7 +31,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(AppState &state, MainWindowServices services, QWidget *parent = nullptr);
+    explicit MainWindow(AppState &state, MainWindowServices services = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     LaunchListModel &launchList() { return m_list; }
@@ -95,7 +96,10 @@ private:
     MessageBox &messages() { return m_messages; }
 
     AppState &m_state;
-    MainWindowServices m_services;
+    RunTimings m_timings;
+    DesktopServices m_desktop{this};
+    EntryOpener &m_opener;
+    FileDialogs &m_dialogs;
     MessageChannel m_messages;
     LaunchListModel m_list;
     BatchRun m_run;

@@ -93,10 +93,10 @@ void MainWindow::createControls()
 
     m_autoRunTimer.setObjectName(QStringLiteral("autoRunTimer"));
     m_autoRunTimer.setSingleShot(true);
-    m_autoRunTimer.setInterval(m_services.timings.autoRunMs);
+    m_autoRunTimer.setInterval(m_timings.autoRunMs);
     m_exitTimer.setObjectName(QStringLiteral("exitTimer"));
     m_exitTimer.setSingleShot(true);
-    m_exitTimer.setInterval(m_services.timings.exitMs);
+    m_exitTimer.setInterval(m_timings.exitMs);
 
     client->installEventFilter(this);
     applyLayout();

@@ -39,8 +39,7 @@ bool MainWindow::takeDataFolder()
     m_instanceLock = std::make_unique<InstanceLock>(m_state.dataPath);
     if (m_instanceLock->take() != InstanceLock::Outcome::HeldElsewhere)
         return true;
-    messages().show(this,
-                    QStringLiteral("%1 is already running with the data folder \"%2\". Only one at a time "
+    messages().show(QStringLiteral("%1 is already running with the data folder \"%2\". Only one at a time "
                                    "can use it, or each would overwrite the list and the settings of the "
                                    "other, so this one ends without changing anything.")
                         .arg(Product::kName, QDir::toNativeSeparators(m_state.dataPath)));
@@ -51,8 +50,7 @@ void MainWindow::loadSettings()
 {
     QString unreadable;
     if (!m_settings.checkReadable(&unreadable))
-        messages().show(this,
-                        QStringLiteral("The settings file \"%1\" cannot be read: %2.\n\n%3 starts without "
+        messages().show(QStringLiteral("The settings file \"%1\" cannot be read: %2.\n\n%3 starts without "
                                        "it: the list does not run by itself, nothing closes by itself after "
                                        "a run, the delay is 0 and the default list is in use. The file is "
                                        "left as it is.")
@@ -63,10 +61,10 @@ void MainWindow::loadSettings()
     m_state.currentListPath = listFileFromText(m_settings.value(kCurrentFileSection, kFileKey));
     if (m_state.currentListPath == kUntitledMarker) {
         setWindowTitle(defaultWindowTitle());
-        m_files.loadListFile(m_files.defaultListPath(), this);
+        m_files.loadListFile(m_files.defaultListPath());
     } else {
         setWindowTitle(listWindowTitle(m_state.currentListPath));
-        m_files.loadListFile(m_state.currentListPath, this);
+        m_files.loadListFile(m_state.currentListPath);
     }
 }
 
@@ -170,8 +168,7 @@ bool MainWindow::runClosingSequence()
 {
     const bool attended = isAttended(m_closeReason);
     if (!m_files.mayDropList(attended ? ListFileCommands::DropReason::UserCloses
-                                      : ListFileCommands::DropReason::ClosesUnattended,
-                             this))
+                                      : ListFileCommands::DropReason::ClosesUnattended))
         return false;
     storeDelay();
     return true;
@@ -182,7 +179,7 @@ void MainWindow::storeDelay()
     QString error;
     if (!storeSetting(kDelaySection, kDelayKey, QString::number(m_delayStepper->value()), &error) &&
         !m_settings.isHeldBack())
-        messages().show(this, QStringLiteral("The delay could not be stored, so the next start uses the one "
-                                             "stored before: %1.")
-                                  .arg(error));
+        messages().show(QStringLiteral("The delay could not be stored, so the next start uses the one "
+                                       "stored before: %1.")
+                            .arg(error));
 }

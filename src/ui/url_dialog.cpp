@@ -77,10 +77,10 @@ void UrlDialog::acceptAddress()
         ownScheme.match(address).hasMatch() ? address : m_schemeBox->currentText() + address;
     // The address box shows a pasted line break as a space, so the message shows where it is.
     if (!fitsOnOneLine(entry)) {
-        m_messages.show(this, QStringLiteral("A list file holds one entry per line, so this address, which "
-                                             "holds %1, cannot be added:\n\n%2\n\nPlease remove it and "
-                                             "press OK again.")
-                                  .arg(lineBreakOrNulAsShown(), shownOnOneLine(entry)));
+        m_messages.show(QStringLiteral("A list file holds one entry per line, so this address, which "
+                                       "holds %1, cannot be added:\n\n%2\n\nPlease remove it and "
+                                       "press OK again.")
+                            .arg(lineBreakOrNulAsShown(), shownOnOneLine(entry)));
         m_addressEdit->setFocus();
         return;
     }

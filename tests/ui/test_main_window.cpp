@@ -451,7 +451,6 @@ void TestMainWindow::runHidesAndDisablesThenRestores()
     f.setDelay(1);
     f.button("startButton")->click();
     QCOMPARE(f.opener.opened, QStringList{"A"});
-    QCOMPARE(f.opener.owners.first(), f.window.get());
     QVERIFY(f.button("startButton")->isHidden());
     QVERIFY(!f.button("cancelButton")->isHidden());
     // The run disables the editing controls and nothing else; the delay display, a display only,

@@ -4,7 +4,7 @@
 #include "core/platform/message_box.h"
 #include "core/platform/one_line_text.h"
 
-bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox &messages, QWidget *owner)
+bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox &messages)
 {
     QStringList leftOut;
     bool full = false;
@@ -17,12 +17,12 @@ bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox
         }
     }
     if (!leftOut.isEmpty())
-        messages.show(owner, QStringLiteral("A list file holds one entry per line, so these entries, which "
-                                            "hold %1, were not added:\n\n%2")
-                                 .arg(lineBreakOrNulAsShown(), leftOut.join(QLatin1Char('\n'))));
+        messages.show(QStringLiteral("A list file holds one entry per line, so these entries, which "
+                                     "hold %1, were not added:\n\n%2")
+                          .arg(lineBreakOrNulAsShown(), leftOut.join(QLatin1Char('\n'))));
     if (full)
-        messages.show(owner, QStringLiteral("The list is full: it holds at most %1 entries, so nothing more "
-                                            "was added.")
-                                 .arg(LaunchListModel::kMaxEntries));
+        messages.show(QStringLiteral("The list is full: it holds at most %1 entries, so nothing more "
+                                     "was added.")
+                          .arg(LaunchListModel::kMaxEntries));
     return !full;
 }

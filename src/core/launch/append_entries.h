@@ -4,9 +4,8 @@
 
 class LaunchListModel;
 class MessageBox;
-class QWidget;
 
 // Appends the entries in order. Entries the list cannot hold (a line break or a NUL in them) are
 // left out and the user is told once which; when the list is full, the rest is not added and the
 // user is told once; returns false then.
-bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox &messages, QWidget *owner);
+bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox &messages);

@@ -5,9 +5,8 @@
 #include <QList>
 #include <QString>
 
-class QWidget;
-
-// Modal message boxes, behind an interface so tests can answer them without a dialog.
+// Modal message boxes, behind an interface so tests can answer them without a dialog. Each
+// implementation knows the window its boxes show over.
 class MessageBox
 {
 public:
@@ -21,9 +20,8 @@ public:
     };
 
     virtual ~MessageBox() = default;
-    virtual void show(QWidget *owner, const QString &text, const QString &title = Product::kName,
-                      Icon icon = Icon::None) = 0;
+    virtual void show(const QString &text, const QString &title = Product::kName, Icon icon = Icon::None) = 0;
     // Asks with a button for each choice, titled with the product's name. The first choice is the default
     // button; Escape and the close box answer Cancel, which every question offers.
-    virtual Answer ask(QWidget *owner, const QString &text, const QList<Choice> &choices) = 0;
+    virtual Answer ask(const QString &text, const QList<Choice> &choices) = 0;
 };

@@ -23,8 +23,7 @@ bool IniRoutines::fileFound(const QString &iniFile, const QString &routine)
     const QFileInfo info(iniFile);
     if (info.isFile() && !info.isHidden())
         return true;
-    m_messages.show(nullptr,
-                    QStringLiteral("File not found: ") + iniFile + QStringLiteral("\r\n") +
+    m_messages.show(QStringLiteral("File not found: ") + iniFile + QStringLiteral("\r\n") +
                         QStringLiteral("Please refer to code in function '%1'").arg(routine),
                     QStringLiteral("INI file not found"), MessageBox::Icon::Exclamation);
     return false;

@@ -52,9 +52,9 @@ QString firstChosen(QFileDialog &dialog)
 
 } // namespace
 
-QString QtFileDialogs::openListFile(QWidget *owner)
+QString QtFileDialogs::openListFile()
 {
-    QFileDialog dialog(owner, QStringLiteral("Open Saved File"), QString(),
+    QFileDialog dialog(m_owner, QStringLiteral("Open Saved File"), QString(),
                        QStringLiteral("Saved File (*") + Product::kListExtension + u')');
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -62,9 +62,9 @@ QString QtFileDialogs::openListFile(QWidget *owner)
     return firstChosen(dialog);
 }
 
-QString QtFileDialogs::saveListFile(QWidget *owner)
+QString QtFileDialogs::saveListFile()
 {
-    ListSaveDialog dialog(owner);
+    ListSaveDialog dialog(m_owner);
     if (!m_lastSaveName.isEmpty())
         dialog.selectFile(QDir::fromNativeSeparators(m_lastSaveName));
     const QString name = firstChosen(dialog);
@@ -73,17 +73,17 @@ QString QtFileDialogs::saveListFile(QWidget *owner)
     return name;
 }
 
-QString QtFileDialogs::chooseFiles(QWidget *owner)
+QString QtFileDialogs::chooseFiles()
 {
-    FileChooserDialog dialog(owner);
+    FileChooserDialog dialog(m_owner);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return selectionTextFor(dialog.chosenFiles());
 }
 
-QString QtFileDialogs::chooseFolder(QWidget *owner, const QString &title)
+QString QtFileDialogs::chooseFolder(const QString &title)
 {
-    QFileDialog dialog(owner, title);
+    QFileDialog dialog(m_owner, title);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);

@@ -88,7 +88,6 @@ void TestIniRoutines::fileNotFound()
 
     QCOMPARE(m_messages.shown.size(), 1);
     const RecordingMessageBox::Shown &shown = m_messages.shown.first();
-    QCOMPARE(shown.owner, nullptr);
     QCOMPARE(shown.text, "File not found: " + path + "\r\nPlease refer to code in function '" + named + "'");
     QCOMPARE(shown.title, QString("INI file not found"));
     QCOMPARE(shown.icon, MessageBox::Icon::Exclamation);

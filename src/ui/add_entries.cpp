@@ -1,4 +1,4 @@
-#include "core/launch/add_entries.h"
+#include "ui/add_entries.h"
 
 #include "core/launch/append_entries.h"
 #include "core/launch/launch_list_model.h"
@@ -17,9 +17,9 @@ constexpr int kBadFolderNameError = 52;
 
 } // namespace
 
-void addChosenFiles(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages)
+void addChosenFiles(FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages)
 {
-    const QString selection = dialogs.chooseFiles(owner);
+    const QString selection = dialogs.chooseFiles();
     if (selection.isEmpty())
         return;
 
@@ -30,19 +30,19 @@ void addChosenFiles(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list,
         if (QFileInfo(path).isFile())
             paths.append(path);
     }
-    appendEntries(list, paths, messages, owner);
+    appendEntries(list, paths, messages);
 }
 
-void addChosenFolder(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages)
+void addChosenFolder(FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages)
 {
-    const QString folder = dialogs.chooseFolder(owner, QStringLiteral("Select folder"));
+    const QString folder = dialogs.chooseFolder(QStringLiteral("Select folder"));
     if (folder.isEmpty())
         return;
     if (!fitsOnOneLine(folder)) {
-        messages.show(owner, QStringLiteral("%1\nThe folder name holds a line break or a NUL character, "
-                                            "which a list file cannot keep, so it was not added: %2")
-                                 .arg(QString::number(kBadFolderNameError), shownOnOneLine(folder)));
+        messages.show(QStringLiteral("%1\nThe folder name holds a line break or a NUL character, "
+                                     "which a list file cannot keep, so it was not added: %2")
+                          .arg(QString::number(kBadFolderNameError), shownOnOneLine(folder)));
         return;
     }
-    appendEntries(list, {folder}, messages, owner);
+    appendEntries(list, {folder}, messages);
 }

@@ -1,7 +1,7 @@
 #include "core/platform/text_line_reader.h"
+#include "support/utf16_text.h"
 
 #include <QBuffer>
-#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -52,10 +52,9 @@ void TestTextLineReader::lineEndsAcrossReads_data()
         << filler + "\rb\r" << QStringList{QString(filler), "b"};
     QTest::newRow("CR at the end of a read, then an empty line")
         << filler + "\r\rb" << QStringList{QString(filler), "", "b"};
-    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     const QString wide((kChunk - 4) / 2, u'w');
     QTest::newRow("UTF-16 CR LF split between reads")
-        << QByteArray(utf16.encode(wide + "\r\nb")) << QStringList{wide, "b"};
+        << utf16(wide + "\r\nb", false) << QStringList{wide, "b"};
 }
 
 void TestTextLineReader::lineEndsAcrossReads()

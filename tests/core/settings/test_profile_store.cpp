@@ -2,25 +2,13 @@
 #include "support/file_helpers.h"
 #include "support/file_size_limit.h"
 #include "support/unprivileged_user.h"
+#include "support/utf16_text.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
-
-namespace {
-
-// Text as Windows "Unicode" files hold it: UTF-16 after a byte-order mark.
-QByteArray utf16(const QString &text, bool bigEndian)
-{
-    QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
-                           QStringEncoder::Flag::WriteBom);
-    return encoder.encode(text);
-}
-
-} // namespace
 
 class TestProfileStore : public QObject
 {

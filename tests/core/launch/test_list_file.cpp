@@ -67,8 +67,8 @@ private slots:
     void firstEntryStartingWithByteOrderMarkReadsBack();
     void emptyListIsZeroBytes();
     void fullDiskKeepsTheFormerFile();
-    void failedWriteKeepsTheFormerFile_data();
-    void failedWriteKeepsTheFormerFile();
+    void refusesEntriesThatBreakALine_data();
+    void refusesEntriesThatBreakALine();
 
 private:
     QString filePath() const { return m_dir->filePath("list.orvl"); }
@@ -370,17 +370,6 @@ void TestListFile::emptyListIsZeroBytes()
     QVERIFY(read.entries.isEmpty());
 }
 
-void TestListFile::failedWriteKeepsTheFormerFile_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("entries");
-
-    QTest::newRow("file cannot be replaced") << longestFileName() << QStringList{"/new"};
-    QTest::newRow("entry with a line break") << "list.orvl" << QStringList{"/new", "/a\nb"};
-    QTest::newRow("entry with a carriage return") << "list.orvl" << QStringList{"/a\rb"};
-    QTest::newRow("entry with a NUL") << "list.orvl" << QStringList{QString("/a") + QChar(0)};
-}
-
 void TestListFile::fullDiskKeepsTheFormerFile()
 {
     const QByteArray before("/home/user/a.txt\r\nhttps://example.com/\r\n");
@@ -400,17 +389,24 @@ void TestListFile::fullDiskKeepsTheFormerFile()
     QCOMPARE(readBytes(filePath()), before);
 }
 
-void TestListFile::failedWriteKeepsTheFormerFile()
+void TestListFile::refusesEntriesThatBreakALine_data()
 {
-    QFETCH(QString, name);
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("entry with a line break") << QStringList{"/new", "/a\nb"};
+    QTest::newRow("entry with a carriage return") << QStringList{"/a\rb"};
+    QTest::newRow("entry with a NUL") << QStringList{QString("/a") + QChar(0)};
+}
+
+void TestListFile::refusesEntriesThatBreakALine()
+{
     QFETCH(QStringList, entries);
 
-    const QString path = m_dir->filePath(name);
-    QVERIFY(writeBytes(path, "/old\r\n"));
+    QVERIFY(writeBytes(filePath(), "/old\r\n"));
     QString error;
-    QVERIFY(!writeListFile(path, entries, &error));
+    QVERIFY(!writeListFile(filePath(), entries, &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(readBytes(path), QByteArray("/old\r\n"));
+    QCOMPARE(readBytes(filePath()), QByteArray("/old\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

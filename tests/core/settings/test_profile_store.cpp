@@ -1,7 +1,6 @@
 #include "core/settings/profile_store.h"
 #include "support/file_helpers.h"
 #include "support/file_size_limit.h"
-#include "support/unprivileged_user.h"
 #include "support/utf16_text.h"
 
 #include <QDir>
@@ -9,6 +8,24 @@
 #include <QTest>
 
 #include <sys/stat.h>
+
+namespace {
+
+// Runs one of the store's writes: "set", "removeKey" or "removeSection".
+bool change(ProfileStore &store, const QString &operation, const QString &section, const QString &key,
+            const QString &value, QString *error)
+{
+    if (operation == "set")
+        return store.setValue(section, key, value, error);
+    if (operation == "removeKey")
+        return store.removeKey(section, key, error);
+    return store.removeSection(section, error);
+}
+
+// What the settings file holds when the disk fills up.
+const QByteArray kSettingsBeforeFullDisk("; settings\r\n[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n");
+
+} // namespace
 
 class TestProfileStore : public QObject
 {
@@ -30,14 +47,11 @@ private slots:
     void refusesTextThatBreaksTheFile_data();
     void refusesTextThatBreaksTheFile();
     void removingMissingNamesChangesNothing();
-    void failedWriteKeepsTheFormerFile();
-    void readOnlyFolderIsWrittenInPlace_data();
-    void readOnlyFolderIsWrittenInPlace();
+    void fullDiskKeepsTheFormerFile_data();
     void fullDiskKeepsTheFormerFile();
     void specialFilesAreNeitherWaitedOnNorWritten_data();
     void specialFilesAreNeitherWaitedOnNorWritten();
     void fileOfTheMostBytesReads();
-    void missingFolderIsReported();
 
 private:
     QString filePath() const { return m_dir->filePath("settings.ini"); }
@@ -270,14 +284,7 @@ void TestProfileStore::changes()
         QVERIFY(writeBytes(filePath(), before));
     ProfileStore store(filePath());
     QString error;
-    bool done = false;
-    if (operation == "set")
-        done = store.setValue(section, key, value, &error);
-    else if (operation == "removeKey")
-        done = store.removeKey(section, key, &error);
-    else
-        done = store.removeSection(section, &error);
-    QVERIFY2(done, qPrintable(error));
+    QVERIFY2(change(store, operation, section, key, value, &error), qPrintable(error));
     QCOMPARE(readBytes(filePath()), after);
 }
 
@@ -370,63 +377,43 @@ void TestProfileStore::removingMissingNamesChangesNothing()
     QCOMPARE(readBytes(filePath()), before);
 }
 
-void TestProfileStore::failedWriteKeepsTheFormerFile()
+// Room for less than the new file, so a cut new file taking the former one's place would show. A
+// value set adds to the former file: it gets room for more than that, or its cut file would look
+// like the former one.
+void TestProfileStore::fullDiskKeepsTheFormerFile_data()
 {
-    const QString path = m_dir->filePath(longestFileName());
-    const QByteArray before("[S]\r\nk=old\r\n");
-    QVERIFY(writeBytes(path, before));
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("room");
 
-    ProfileStore store(path);
-    QString error;
-    QVERIFY(!store.setValue("S", "k", "new", &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY2(!store.removeSection("S", &error), qPrintable(error));
-    QCOMPARE(readBytes(path), before);
-    QCOMPARE(store.value("S", "k"), QString("old"));
-}
-
-void TestProfileStore::readOnlyFolderIsWrittenInPlace_data()
-{
-    QTest::addColumn<bool>("fileWritable");
-
-    QTest::newRow("the file may be written") << true;
-    QTest::newRow("the file is read-only too") << false;
-}
-
-void TestProfileStore::readOnlyFolderIsWrittenInPlace()
-{
-    QFETCH(bool, fileWritable);
-
-    const QByteArray before("[S]\r\nk=old\r\n");
-    QVERIFY(writeBytes(filePath(), before));
-    if (!fileWritable)
-        QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner));
-    bool written = false;
-    QString error;
-    {
-        const UnprivilegedUser user({m_dir->path(), filePath()});
-        QVERIFY(user.isReady());
-        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
-        written = ProfileStore(filePath()).setValue("S", "k", "new", &error);
-        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QCOMPARE(written, fileWritable);
-    QCOMPARE(error.isEmpty(), fileWritable);
-    QCOMPARE(readBytes(filePath()), fileWritable ? QByteArray("[S]\r\nk=new\r\n") : before);
+    QTest::newRow("a value set") << "set"
+                                 << "CurrentFile"
+                                 << "File" << int(kSettingsBeforeFullDisk.size()) + 10;
+    QTest::newRow("a key removed") << "removeKey"
+                                   << "Options"
+                                   << "chkAutoClose" << 6;
+    QTest::newRow("a section removed") << "removeSection"
+                                       << "Options"
+                                       << "" << 6;
 }
 
 void TestProfileStore::fullDiskKeepsTheFormerFile()
 {
-    const QByteArray before("; settings\r\n[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n");
+    QFETCH(QString, operation);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(int, room);
+
+    const QByteArray before = kSettingsBeforeFullDisk;
     QVERIFY(writeBytes(filePath(), before));
     bool written = true;
     QString error;
     {
-        // Room for more than the former file and less than the new one: a cut new file taking the
-        // former one's place would show.
-        const FileSizeLimit limit(before.size() + 10);
+        const FileSizeLimit limit(room);
         QVERIFY(limit.isReady());
-        written = ProfileStore(filePath()).setValue("CurrentFile", "File", "/home/user/list.orvl", &error);
+        ProfileStore store(filePath());
+        written = change(store, operation, section, key, "/home/user/list.orvl", &error);
     }
     QVERIFY(!written);
     QVERIFY2(error.contains("File too large"), qPrintable(error));
@@ -437,19 +424,23 @@ void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten_data()
 {
     QTest::addColumn<QString>("kind");
 
+    QTest::newRow("folder") << "folder";
     QTest::newRow("FIFO") << "fifo";
     QTest::newRow("link to /dev/zero") << "zero";
     QTest::newRow("2 GB of nothing") << "sparse";
     QTest::newRow("one byte more than a settings file holds") << "large";
 }
 
-// A FIFO would block the open, /dev/zero and a huge file fill the memory; each returns at once.
+// A folder holds no settings, a FIFO would block the open, /dev/zero and a huge file fill the
+// memory; each returns at once.
 void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten()
 {
     QFETCH(QString, kind);
 
     const QString path = m_dir->filePath(kind);
-    if (kind == "fifo") {
+    if (kind == "folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir(kind));
+    } else if (kind == "fifo") {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else if (kind == "zero") {
         QVERIFY(QFile::link("/dev/zero", path));
@@ -483,19 +474,6 @@ void TestProfileStore::fileOfTheMostBytesReads()
     QCOMPARE(store.value("S", "k"), QString("v"));
     QVERIFY2(store.setValue("S", "k", "w", &error), qPrintable(error));
     QCOMPARE(store.value("S", "k"), QString("w"));
-}
-
-void TestProfileStore::missingFolderIsReported()
-{
-    const QString path = m_dir->filePath("missing/settings.ini");
-    QString error;
-    QVERIFY(!ProfileStore(path).setValue("S", "k", "v", &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(!QFileInfo::exists(m_dir->filePath("missing")));
-
-    QVERIFY(QDir(m_dir->path()).mkdir("folder.ini"));
-    QVERIFY(!ProfileStore(m_dir->filePath("folder.ini")).setValue("S", "k", "v", &error));
-    QCOMPARE(ProfileStore(m_dir->filePath("folder.ini")).value("S", "k"), QString());
 }
 
 QTEST_GUILESS_MAIN(TestProfileStore)

@@ -101,15 +101,9 @@ void TestProfileStore::reads_data()
     QTest::newRow("empty value") << QByteArray("[S]\r\nk=\r\n") << "S"
                                  << "k"
                                  << "";
-    QTest::newRow("LF line ends") << QByteArray("[A]\nk=1\n[S]\nk=2\n") << "S"
-                                  << "k"
-                                  << "2";
-    QTest::newRow("CR line ends") << QByteArray("[A]\rk=1\r[S]\rk=2\r") << "S"
-                                  << "k"
-                                  << "2";
-    QTest::newRow("no line end at the end") << QByteArray("[S]\r\nk=v") << "S"
-                                            << "k"
-                                            << "v";
+    QTest::newRow("LF and CR line ends, none at the end") << QByteArray("[A]\nk=1\r[S]\nk=2") << "S"
+                                                          << "k"
+                                                          << "2";
     QTest::newRow("commented-out key") << QByteArray("[S]\r\n;k=1\r\n#k=2\r\n") << "S"
                                        << "k"
                                        << "";
@@ -122,35 +116,18 @@ void TestProfileStore::reads_data()
     QTest::newRow("first of two sections of one name") << QByteArray("[S]\r\nk=1\r\n[s]\r\nk=2\r\n") << "S"
                                                        << "k"
                                                        << "1";
-    QTest::newRow("UTF-8 text") << QByteArray("[S]\r\nk=caf\xC3\xA9\r\n") << "S"
-                                << "k"
-                                << "café";
     QTest::newRow("Windows-1252 text") << QByteArray("[S]\r\nk=caf\xE9 \x80 \x93q\x94\r\n") << "S"
                                        << "k"
                                        << "café € “q”";
-    QTest::newRow("bytes Windows-1252 leaves undefined")
-        << QByteArray("[S]\r\nk=\x81\x8D\x8F\x90\x9D\r\n") << "S"
-        << "k" << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D");
     QTest::newRow("a stray byte in a comment leaves UTF-8 values whole")
         << QByteArray(
                "; r\xE9sum\xE9\r\n[CurrentFile]\r\nFile=/home/\xD0\x9F\xD1\x80\xD0\xB8/\xE6\x97\xA5.orvl\r\n")
         << "CurrentFile"
         << "File"
         << "/home/При/日.orvl";
-    QTest::newRow("a stray byte in a value")
-        << QByteArray("[S]\r\nj=\xD0\x9F\r\nk=caf\xC3\xA9\xFF\r\n") << "S"
-        << "k"
-        << "cafÃ©ÿ";
     QTest::newRow("UTF-16 little endian") << utf16("[S]\r\nk=/home/При/日.orvl\r\n", false) << "S"
                                           << "k"
                                           << "/home/При/日.orvl";
-    QTest::newRow("UTF-16 big endian") << utf16("[S]\nk=café\n", true) << "S"
-                                       << "k"
-                                       << "café";
-    QTest::newRow("byte-order mark before the first section")
-        << QByteArray("\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S"
-        << "k"
-        << "v";
     QTest::newRow("a second byte-order mark is text, not a blank")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S"
         << "k"

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QWidget>
 
+// The most entries a list holds, as the user is told.
+constexpr int kListCap = 32767;
+
 class TestAddEntries : public QObject
 {
     Q_OBJECT
@@ -277,7 +280,7 @@ void TestAddEntries::fullListIsToldOnce()
     QFETCH(int, room);
     QFETCH(QString, added);
     QStringList filled;
-    for (int i = room; i < LaunchListModel::kMaxEntries; ++i)
+    for (int i = room; i < kListCap; ++i)
         filled.append(QString::number(i));
     m_list.replaceAll(filled);
     for (const char *name : {"a.txt", "b.txt", "c.txt"})
@@ -290,7 +293,7 @@ void TestAddEntries::fullListIsToldOnce()
     else
         addChosenFiles(m_dialogs, m_list, m_messages);
 
-    QCOMPARE(m_list.count(), LaunchListModel::kMaxEntries);
+    QCOMPARE(m_list.count(), kListCap);
     QCOMPARE(m_list.entries().last(), added.isEmpty() ? filled.last() : path(added));
     QCOMPARE(m_messages.shown.size(), 1);
 }

@@ -4,6 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// The most entries a list holds, as the user is told.
+constexpr int kListCap = 32767;
+
 class TestLaunchListModel : public QObject
 {
     Q_OBJECT
@@ -118,11 +121,11 @@ void TestLaunchListModel::operations()
 void TestLaunchListModel::appendBeyondCapIsRefused()
 {
     LaunchListModel list;
-    list.replaceAll(QStringList(LaunchListModel::kMaxEntries - 1, "x"));
+    list.replaceAll(QStringList(kListCap - 1, "x"));
     QVERIFY(list.append("last"));
     QVERIFY(list.isFull());
     QVERIFY(!list.append("one too many"));
-    QCOMPARE(list.count(), LaunchListModel::kMaxEntries);
+    QCOMPARE(list.count(), kListCap);
     QCOMPARE(list.entry(list.count() - 1), "last");
 }
 
@@ -131,8 +134,8 @@ void TestLaunchListModel::replaceAllTakesNoMoreThanCap()
     LaunchListModel list;
     list.append("old");
     list.setCurrentIndex(0);
-    list.replaceAll(QStringList(LaunchListModel::kMaxEntries + 5, "x"));
-    QCOMPARE(list.count(), LaunchListModel::kMaxEntries);
+    list.replaceAll(QStringList(kListCap + 5, "x"));
+    QCOMPARE(list.count(), kListCap);
     QCOMPARE(list.currentIndex(), -1);
 }
 

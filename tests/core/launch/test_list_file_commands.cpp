@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The most entries a list holds, as the user is told.
+constexpr int kListCap = 32767;
+
 Q_DECLARE_METATYPE(ListFileCommands::DropReason)
 Q_DECLARE_METATYPE(MessageBox::Answer)
 Q_DECLARE_METATYPE(QList<MessageBox::Answer>)
@@ -316,9 +319,8 @@ void TestListFileCommands::oversizedListFileIsCutAndToldOnce_data()
     QTest::addColumn<qint64>("size");
     QTest::addColumn<int>("count");
 
-    const QByteArray full = QByteArray("/x\r\n").repeated(LaunchListModel::kMaxEntries + 3);
-    QTest::newRow("more entries than a list holds")
-        << full << qint64(full.size()) << LaunchListModel::kMaxEntries;
+    const QByteArray full = QByteArray("/x\r\n").repeated(kListCap + 3);
+    QTest::newRow("more entries than a list holds") << full << qint64(full.size()) << kListCap;
     QTest::newRow("more bytes than a list file holds")
         << QByteArray("/x\r\n/y\r\n") << qint64(1LL << 31) << 2;
 }

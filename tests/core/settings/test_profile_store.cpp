@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+// The most bytes a settings file is read up to: 1 MB.
+constexpr qint64 kSettingsBound = 1024 * 1024;
+
 namespace {
 
 // Runs one of the store's writes: "set", "removeKey" or "removeSection".
@@ -425,7 +428,7 @@ void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write("[S]\r\nk=v\r\n") > 0);
-        QVERIFY(file.resize(kind == "sparse" ? 2LL << 30 : ProfileStore::kMaxFileBytes + 1));
+        QVERIFY(file.resize(kind == "sparse" ? 2LL << 30 : kSettingsBound + 1));
     }
     const QFileInfo before(path);
 
@@ -445,7 +448,7 @@ void TestProfileStore::fileOfTheMostBytesReads()
 {
     QString error;
     QByteArray bytes("[S]\r\nk=v\r\n;");
-    bytes += QByteArray(ProfileStore::kMaxFileBytes - bytes.size() - 2, 'c') + "\r\n";
+    bytes += QByteArray(kSettingsBound - bytes.size() - 2, 'c') + "\r\n";
     QVERIFY(writeBytes(filePath(), bytes));
     ProfileStore store(filePath());
     QCOMPARE(store.value("S", "k"), QString("v"));

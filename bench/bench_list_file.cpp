@@ -29,7 +29,7 @@ void BM_WriteListFile(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("list.orvl"));
     const QStringList entries = fullList();
     for (auto _ : state) {
-        if (!writeListFile(path, entries))
+        if (!writeListFile(path, entries, &error))
             state.SkipWithError("write failed");
     }
     state.SetItemsProcessed(state.iterations() * entries.size());
@@ -40,7 +40,7 @@ void BM_ReadListFile(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.orvl"));
-    if (!writeListFile(path, fullList()))
+    if (!writeListFile(path, fullList(), &error))
         state.SkipWithError("setup write failed");
     for (auto _ : state) {
         const ListFileContents contents = readListFile(path);

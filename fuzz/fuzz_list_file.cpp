@@ -14,6 +14,9 @@
 
 namespace {
 
+// The most entries a list holds, as the user is told.
+constexpr int kListCap = 32767;
+
 // The file's text as code units, undecoded: one byte each, or two after a UTF-16 byte-order mark.
 // An odd byte at the end of UTF-16 is a unit of its own.
 struct Units
@@ -96,10 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Units text = unitsOf(bytes);
     const qsizetype lines = linesWithEntries(text.units);
 
-    fuzzCheck(contents.entries.size() == std::min<qsizetype>(lines, LaunchListModel::kMaxEntries),
+    fuzzCheck(contents.entries.size() == std::min<qsizetype>(lines, kListCap),
               "one entry for each line that holds one, up to what a list holds");
-    fuzzCheck((contents.outcome == ListFileContents::Outcome::TooManyEntries) ==
-                  (lines > LaunchListModel::kMaxEntries),
+    fuzzCheck((contents.outcome == ListFileContents::Outcome::TooManyEntries) == (lines > kListCap),
               "only a list too long is cut short");
     bytes.removeIf([](char c) { return c == '\0'; });
     text.units.removeIf([](char16_t unit) { return unit == 0; });

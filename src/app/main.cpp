@@ -1,9 +1,6 @@
 #include "core/platform/file_system.h"
 #include "core/settings/app_state.h"
 #include "ui/main_window.h"
-#include "ui/platform/desktop_entry_opener.h"
-#include "ui/platform/qt_file_dialogs.h"
-#include "ui/platform/widget_message_box.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -24,10 +21,7 @@ int main(int argc, char *argv[])
     font.setPointSizeF(8);
     QApplication::setFont(font);
     AppState state;
-    DesktopEntryOpener opener;
-    WidgetMessageBox messages;
-    QtFileDialogs dialogs;
-    MainWindow window(state, {opener, messages, dialogs, {}});
+    MainWindow window(state);
 #ifdef Q_OS_UNIX
     // kill, Ctrl+C and a hang-up close the window as File > Exit does, with nobody there to ask.
     TerminationSignals terminationSignals;

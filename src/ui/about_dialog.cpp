@@ -3,6 +3,7 @@
 #include "core/help/web_pages.h"
 #include "core/layout/twips.h"
 #include "core/platform/entry_opener.h"
+#include "core/product.h"
 #include "ui/app_icon.h"
 #include "ui/clickable_area.h"
 
@@ -12,7 +13,7 @@
 
 AboutDialog::AboutDialog(QWidget *owner, EntryOpener &opener)
     : FixedDialog(owner, 6000, 3825), m_productLink(new ClickableArea(this)),
-      m_versionLabel(new QLabel(QStringLiteral("v1.1"), this)), m_opener(opener), m_picture(aboutPicture())
+      m_versionLabel(new QLabel(u'v' + Product::kVersion, this)), m_opener(opener), m_picture(aboutPicture())
 {
     setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QStringLiteral("About..."));
@@ -31,7 +32,7 @@ AboutDialog::AboutDialog(QWidget *owner, EntryOpener &opener)
 
 void AboutDialog::openProductPage()
 {
-    m_opener.open(productPageUrl(), this);
+    m_opener.open(productPageUrl());
 }
 
 void AboutDialog::paintEvent(QPaintEvent *)

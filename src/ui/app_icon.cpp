@@ -1,6 +1,7 @@
 #include "ui/app_icon.h"
 
 #include "core/help/web_pages.h"
+#include "core/product.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -105,7 +106,7 @@ QPixmap aboutPicture()
     drawDocumentStack(painter, QRectF(150, 30, 100, 128));
 
     // The name ends left of x 330, where the white version text stands on the picture.
-    const QString name = QStringLiteral("Tavrin Orvella");
+    const QString name = Product::kFullName;
     const QRectF nameBox(16, 180, 310, 58);
     painter.setFont(fittingFont(name, nameBox.size(), 48, true));
     painter.setPen(QColor(0xf2, 0xf6, 0xfc));

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 LaunchListView::LaunchListView(LaunchListModel &list, QWidget *parent) : QListView(parent), m_list(list)
@@ -33,6 +34,8 @@ int LaunchListView::rowHeight() const
 
 void LaunchListView::showCurrent(int position)
 {
+    // The selection shown comes from the list: it needs no passing back.
+    const QScopedValueRollback showing(m_showingCurrent, true);
     if (position < 0) {
         selectionModel()->clear();
         return;
@@ -44,6 +47,8 @@ void LaunchListView::showCurrent(int position)
 
 void LaunchListView::takeSelection()
 {
+    if (m_showingCurrent)
+        return;
     const QModelIndexList rows = selectionModel()->selectedRows();
     m_list.setCurrentIndex(rows.isEmpty() ? -1 : rows.first().row());
 }

@@ -30,4 +30,5 @@ private:
     void takeSelection();
 
     LaunchListModel &m_list;
+    bool m_showingCurrent = false;
 };

@@ -1,13 +1,14 @@
 #include "ui/main_window.h"
 
 #include "core/help/web_pages.h"
-#include "core/launch/add_entries.h"
 #include "core/launch/append_entries.h"
 #include "core/platform/entry_opener.h"
 #include "core/platform/instance_lock.h"
 #include "core/platform/message_box.h"
+#include "core/product.h"
 #include "core/settings/stored_settings.h"
 #include "ui/about_dialog.h"
+#include "ui/add_entries.h"
 #include "ui/app_icon.h"
 #include "ui/launch_list_view.h"
 #include "ui/options_dialog.h"
@@ -21,15 +22,18 @@
 #include <QPushButton>
 
 MainWindow::MainWindow(AppState &state, MainWindowServices services, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_services(services), m_messages(services.messages),
+    : QMainWindow(parent), m_state(state), m_timings(services.timings),
+      m_opener(services.opener ? *services.opener : m_desktop.opener),
+      m_dialogs(services.dialogs ? *services.dialogs : m_desktop.dialogs),
+      m_messages(services.messages ? *services.messages : m_desktop.messages),
       m_run(
-          m_list, [this](const QString &entry) { m_services.opener.open(entry, this); },
-          [this] { return shownDelaySeconds(); }, services.timings, this),
+          m_list, [this](const QString &entry) { m_opener.open(entry); },
+          [this] { return shownDelaySeconds(); }, m_timings, this),
       m_settings(state),
       m_files(state, m_list, m_settings, m_messages, [this](const QString &title) { setWindowTitle(title); })
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Tavrin Orvella"));
+    setWindowTitle(Product::kFullName);
     setWindowIcon(appIcon());
     createControls();
     createMenus();
@@ -41,18 +45,19 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::connectControls()
 {
-    connect(m_entryList, &LaunchListView::deleteKeyPressed, &m_list, &LaunchListModel::removeCurrentEntry);
+    connect(m_entryList, &LaunchListView::deleteKeyPressed, m_removeAction, &QAction::trigger);
     connect(m_entryList, &LaunchListView::rightButtonPressed, this, [this] { popUp(m_listMenu); });
     connect(m_addButton, &QPushButton::clicked, this, [this] { popUp(m_addMenu); });
 
+    // Each edit command is the action of the list's menu; its button and the Delete key trigger it.
     connect(m_removeAction, &QAction::triggered, &m_list, &LaunchListModel::removeCurrentEntry);
-    connect(m_removeButton, &QPushButton::clicked, &m_list, &LaunchListModel::removeCurrentEntry);
     connect(m_removeAllAction, &QAction::triggered, &m_list, &LaunchListModel::removeAllEntries);
-    connect(m_removeAllButton, &QPushButton::clicked, &m_list, &LaunchListModel::removeAllEntries);
-    connect(m_moveUpButton, &QPushButton::clicked, &m_list, &LaunchListModel::moveCurrentUp);
     connect(m_moveUpAction, &QAction::triggered, &m_list, &LaunchListModel::moveCurrentUp);
-    connect(m_moveDownButton, &QPushButton::clicked, &m_list, &LaunchListModel::moveCurrentDown);
     connect(m_moveDownAction, &QAction::triggered, &m_list, &LaunchListModel::moveCurrentDown);
+    connect(m_removeButton, &QPushButton::clicked, m_removeAction, &QAction::trigger);
+    connect(m_removeAllButton, &QPushButton::clicked, m_removeAllAction, &QAction::trigger);
+    connect(m_moveUpButton, &QPushButton::clicked, m_moveUpAction, &QAction::trigger);
+    connect(m_moveDownButton, &QPushButton::clicked, m_moveDownAction, &QAction::trigger);
 
     connect(m_startButton, &QPushButton::clicked, this, &MainWindow::startRun);
     connect(m_cancelButton, &QPushButton::clicked, this, &MainWindow::cancelRun);
@@ -61,11 +66,8 @@ void MainWindow::connectControls()
     connect(m_exitAction, &QAction::triggered, this, &MainWindow::exitApplication);
     connect(&m_exitTimer, &QTimer::timeout, qApp, [this] { QCoreApplication::exit(exitStatus()); });
     connect(m_addFilesAction, &QAction::triggered, this, &MainWindow::addFiles);
-    connect(m_listAddFilesAction, &QAction::triggered, this, &MainWindow::addFiles);
     connect(m_addFolderAction, &QAction::triggered, this, &MainWindow::addFolder);
-    connect(m_listAddFolderAction, &QAction::triggered, this, &MainWindow::addFolder);
     connect(m_addUrlAction, &QAction::triggered, this, &MainWindow::showUrlDialog);
-    connect(m_listAddUrlAction, &QAction::triggered, this, &MainWindow::showUrlDialog);
     // A modal command from the menu bar holds the run in progress as it opens until the command
     // returns; a run that starts under it is not held.
     const auto holdingRun = [this](auto command) {
@@ -74,19 +76,15 @@ void MainWindow::connectControls()
             command();
         };
     };
-    connect(m_openAction, &QAction::triggered, this,
-            holdingRun([this] { m_files.openList(m_services.dialogs, this); }));
-    connect(m_saveAction, &QAction::triggered, this,
-            holdingRun([this] { m_files.save(m_services.dialogs, this); }));
-    connect(m_saveAsAction, &QAction::triggered, this,
-            holdingRun([this] { m_files.saveAs(m_services.dialogs, this); }));
+    connect(m_openAction, &QAction::triggered, this, holdingRun([this] { m_files.openList(m_dialogs); }));
+    connect(m_saveAction, &QAction::triggered, this, holdingRun([this] { m_files.save(m_dialogs); }));
+    connect(m_saveAsAction, &QAction::triggered, this, holdingRun([this] { m_files.saveAs(m_dialogs); }));
     connect(m_optionsAction, &QAction::triggered, this, holdingRun([this] { options().exec(); }));
     connect(m_aboutAction, &QAction::triggered, this, holdingRun([this] {
-                AboutDialog about(this, m_services.opener);
+                AboutDialog about(this, m_opener);
                 about.exec();
             }));
-    connect(m_howToAction, &QAction::triggered, this,
-            [this] { m_services.opener.open(howToPageUrl(), this); });
+    connect(m_howToAction, &QAction::triggered, this, [this] { m_opener.open(howToPageUrl()); });
 
     connect(&m_run, &BatchRun::started, this, &MainWindow::beginRun);
     connect(&m_run, &BatchRun::finished, this, &MainWindow::endRun);
@@ -110,17 +108,16 @@ void MainWindow::storeOptions()
     const bool autoCloseStored =
         storeSetting(kOptionsSection, kAutoCloseKey, QString::number(options().autoCloseValue()), &error);
     if ((!openListStored || !autoCloseStored) && !m_settings.isHeldBack())
-        messages().show(this,
-                        QStringLiteral("The options could not be stored, so they hold only until Orvella "
-                                       "closes: %1.")
-                            .arg(error));
+        messages().show(
+            QStringLiteral("The options could not be stored, so they hold only until %1 closes: %2.")
+                .arg(Product::kName, error));
 }
 
 void MainWindow::restoreOptions()
 {
     using namespace StoredSettings;
-    // Values a file that cannot be read may not hold start nothing by themselves.
-    const bool readable = m_settings.checkReadable(nullptr);
+    // Values a file that could not be read may not hold start nothing by themselves.
+    const bool readable = !m_settings.isHeldBack();
     options().setAutoRunValue(readable ? optionFromText(m_settings.value(kOptionsSection, kOpenListKey)) : 0);
     options().setAutoCloseValue(readable ? optionFromText(m_settings.value(kOptionsSection, kAutoCloseKey))
                                          : 0);
@@ -129,18 +126,18 @@ void MainWindow::restoreOptions()
 void MainWindow::showUrlDialog()
 {
     UrlDialog dialog(this, messages(),
-                     [this](const QString &entry) { appendEntries(m_list, {entry}, messages(), this); });
+                     [this](const QString &entry) { appendEntries(m_list, {entry}, messages()); });
     dialog.exec();
 }
 
 void MainWindow::addFiles()
 {
-    addChosenFiles(this, m_services.dialogs, m_list, messages());
+    addChosenFiles(m_dialogs, m_list, messages());
 }
 
 void MainWindow::addFolder()
 {
-    addChosenFolder(this, m_services.dialogs, m_list, messages());
+    addChosenFolder(m_dialogs, m_list, messages());
 }
 
 void MainWindow::popUp(QMenu *menu)
@@ -154,7 +151,7 @@ void MainWindow::startRun()
     if (m_run.isRunning())
         return;
     if (m_list.isEmpty()) {
-        messages().show(this, QStringLiteral("Please add File / Folder / URL before you proceed!"));
+        messages().show(QStringLiteral("Please add File / Folder / URL before you proceed!"));
         return;
     }
     m_run.start();

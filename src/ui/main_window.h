@@ -8,6 +8,7 @@
 #include "core/settings/settings_file.h"
 #include "ui/close_reason.h"
 #include "ui/main_window_services.h"
+#include "ui/platform/desktop_services.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -30,7 +31,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(AppState &state, MainWindowServices services, QWidget *parent = nullptr);
+    explicit MainWindow(AppState &state, MainWindowServices services = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     LaunchListModel &launchList() { return m_list; }
@@ -44,7 +45,7 @@ public:
         Starting, // loading the settings and the list
         Open,     // shown and in use
         Closing,  // the closing sequence runs, and may be waiting on a question
-        Ending,   // closed; the process ends when the exit timer runs out
+        Ending,   // closed, or asked to close before it opened; the process ends soon
     };
     Phase phase() const { return m_phase; }
 
@@ -53,8 +54,7 @@ public:
     // asked for while starting. Nothing is written then.
     bool load();
     void loadSettings();
-    bool storeSetting(const QString &section, const QString &key, const QString &value,
-                      QString *error = nullptr);
+    bool storeSetting(const QString &section, const QString &key, const QString &value, QString *error);
 
     void startRun();
     void setEditingEnabled(bool enabled);
@@ -96,7 +96,10 @@ private:
     MessageBox &messages() { return m_messages; }
 
     AppState &m_state;
-    MainWindowServices m_services;
+    RunTimings m_timings;
+    DesktopServices m_desktop{this};
+    EntryOpener &m_opener;
+    FileDialogs &m_dialogs;
     MessageChannel m_messages;
     LaunchListModel m_list;
     BatchRun m_run;
@@ -108,7 +111,6 @@ private:
     std::optional<CloseReason> m_requestedReason;
     // The reason of the close in progress; a signal during a question makes it unattended.
     CloseReason m_closeReason = CloseReason::User;
-    bool m_closeAskedWhileStarting = false;
     std::unique_ptr<InstanceLock> m_instanceLock;
     std::unique_ptr<OptionsDialog> m_options;
 
@@ -137,17 +139,15 @@ private:
     QMenu *m_helpMenu = nullptr;
     QAction *m_howToAction = nullptr;
     QAction *m_aboutAction = nullptr;
+    // The Add commands show both in the list's menu, under Add, and in the Add button's menu.
+    QAction *m_addFilesAction = nullptr;
+    QAction *m_addFolderAction = nullptr;
+    QAction *m_addUrlAction = nullptr;
     QMenu *m_listMenu = nullptr;
     QMenu *m_listAddMenu = nullptr;
-    QAction *m_listAddFilesAction = nullptr;
-    QAction *m_listAddFolderAction = nullptr;
-    QAction *m_listAddUrlAction = nullptr;
     QAction *m_removeAction = nullptr;
     QAction *m_removeAllAction = nullptr;
     QAction *m_moveUpAction = nullptr;
     QAction *m_moveDownAction = nullptr;
     QMenu *m_addMenu = nullptr;
-    QAction *m_addFilesAction = nullptr;
-    QAction *m_addFolderAction = nullptr;
-    QAction *m_addUrlAction = nullptr;
 };

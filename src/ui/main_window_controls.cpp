@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/layout/resize_layout.h"
+#include "core/product.h"
 #include "ui/command_button.h"
 #include "ui/launch_list_view.h"
 #include "ui/up_down_control.h"
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -20,10 +23,17 @@ template <typename Widget> Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
+QAction *command(QObject *parent, const char *name, const QString &caption)
+{
+    auto *action = new QAction(caption, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
 QAction *item(QMenu *menu, const char *name, const QString &caption)
 {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
+    QAction *action = command(menu, name, caption);
+    menu->addAction(action);
     return action;
 }
 
@@ -65,7 +75,7 @@ void MainWindow::createControls()
     QFont runFont(QStringLiteral("MS Sans Serif"));
     runFont.setPointSizeF(9.75);
     runFont.setBold(true);
-    m_startButton = commandButton(client, "startButton", QStringLiteral("Orvella"));
+    m_startButton = commandButton(client, "startButton", Product::kName);
     m_startButton->setFont(runFont);
     m_cancelButton = commandButton(client, "cancelButton", QStringLiteral("Cancel"));
     m_cancelButton->setFont(runFont);
@@ -83,10 +93,10 @@ void MainWindow::createControls()
 
     m_autoRunTimer.setObjectName(QStringLiteral("autoRunTimer"));
     m_autoRunTimer.setSingleShot(true);
-    m_autoRunTimer.setInterval(m_services.timings.autoRunMs);
+    m_autoRunTimer.setInterval(m_timings.autoRunMs);
     m_exitTimer.setObjectName(QStringLiteral("exitTimer"));
     m_exitTimer.setSingleShot(true);
-    m_exitTimer.setInterval(m_services.timings.exitMs);
+    m_exitTimer.setInterval(m_timings.exitMs);
 
     client->installEventFilter(this);
     applyLayout();
@@ -109,10 +119,25 @@ void MainWindow::applyLayout()
     const auto layout = layoutMainWindow(windowSizeTwips(centralWidget()->size()), isMinimized(), rows);
     if (!layout)
         return;
-    for (const MainWindowLayout::NamedRect &control : layout->rects())
-        centralWidget()
-            ->findChild<QWidget *>(QString::fromLatin1(control.objectName))
-            ->setGeometry(twipsToPixels(control.twips));
+    const std::pair<QRect MainWindowLayout::*, QWidget *> placedControls[] = {
+        {&MainWindowLayout::entriesLabel, m_entriesLabel},
+        {&MainWindowLayout::entryList, m_entryList},
+        {&MainWindowLayout::addButton, m_addButton},
+        {&MainWindowLayout::removeButton, m_removeButton},
+        {&MainWindowLayout::removeAllButton, m_removeAllButton},
+        {&MainWindowLayout::moveUpButton, m_moveUpButton},
+        {&MainWindowLayout::moveDownButton, m_moveDownButton},
+        {&MainWindowLayout::delayLabel, m_delayLabel},
+        {&MainWindowLayout::delayDisplay, m_delayDisplay},
+        {&MainWindowLayout::delayStepper, m_delayStepper},
+        {&MainWindowLayout::delayUnitLabel, m_delayUnitLabel},
+        {&MainWindowLayout::startButton, m_startButton},
+        {&MainWindowLayout::cancelButton, m_cancelButton},
+    };
+    // A rectangle of the layout that no control took would leave its control where it was.
+    static_assert(std::size(placedControls) * sizeof(QRect) == sizeof(MainWindowLayout));
+    for (const auto &[place, control] : placedControls)
+        control->setGeometry(twipsToPixels((*layout).*place));
 }
 
 void MainWindow::createMenus()
@@ -131,24 +156,25 @@ void MainWindow::createMenus()
 
     m_helpMenu = menu(this, "helpMenu", QStringLiteral("&Help"));
     menuBar()->addMenu(m_helpMenu);
-    m_howToAction = item(m_helpMenu, "howToAction", QStringLiteral("&How to use Tavrin Orvella"));
+    m_howToAction = item(m_helpMenu, "howToAction", QStringLiteral("&How to use ") + Product::kFullName);
     m_helpMenu->addSeparator()->setObjectName(QStringLiteral("helpMenuSeparator"));
     m_aboutAction = item(m_helpMenu, "aboutAction", QStringLiteral("About..."));
+
+    m_addFilesAction = command(this, "addFilesAction", QStringLiteral("File(s)"));
+    m_addFolderAction = command(this, "addFolderAction", QStringLiteral("Folder"));
+    m_addUrlAction = command(this, "addUrlAction", QStringLiteral("URL"));
+    const QList<QAction *> addCommands{m_addFilesAction, m_addFolderAction, m_addUrlAction};
 
     // Two menus that never show in the menu bar: their items pop up over the list and the Add button.
     m_listMenu = menu(this, "listMenu", QStringLiteral("listMenu"));
     m_listAddMenu = menu(m_listMenu, "listAddMenu", QStringLiteral("Add"));
     m_listMenu->addMenu(m_listAddMenu);
-    m_listAddFilesAction = item(m_listAddMenu, "listAddFilesAction", QStringLiteral("File(s)"));
-    m_listAddFolderAction = item(m_listAddMenu, "listAddFolderAction", QStringLiteral("Folder"));
-    m_listAddUrlAction = item(m_listAddMenu, "listAddUrlAction", QStringLiteral("URL"));
+    m_listAddMenu->addActions(addCommands);
     m_removeAction = item(m_listMenu, "removeAction", QStringLiteral("Remove"));
     m_removeAllAction = item(m_listMenu, "removeAllAction", QStringLiteral("Remove All"));
     m_moveUpAction = item(m_listMenu, "moveUpAction", QStringLiteral("Move Up"));
     m_moveDownAction = item(m_listMenu, "moveDownAction", QStringLiteral("Move Down"));
 
     m_addMenu = menu(this, "addMenu", QStringLiteral("addMenu"));
-    m_addFilesAction = item(m_addMenu, "addFilesAction", QStringLiteral("File(s)"));
-    m_addFolderAction = item(m_addMenu, "addFolderAction", QStringLiteral("Folder"));
-    m_addUrlAction = item(m_addMenu, "addUrlAction", QStringLiteral("URL"));
+    m_addMenu->addActions(addCommands);
 }

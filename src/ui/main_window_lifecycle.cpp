@@ -3,6 +3,7 @@
 #include "core/launch/window_title.h"
 #include "core/platform/data_folder.h"
 #include "core/platform/instance_lock.h"
+#include "core/product.h"
 #include "core/settings/stored_settings.h"
 #include "ui/options_dialog.h"
 #include "ui/up_down_control.h"
@@ -17,7 +18,7 @@ using namespace StoredSettings;
 
 bool MainWindow::load()
 {
-    if (m_closeAskedWhileStarting)
+    if (m_phase == Phase::Ending)
         return false;
     m_phase = Phase::Starting;
     m_state.dataPath = locateDataFolder();
@@ -25,7 +26,7 @@ bool MainWindow::load()
         return false;
     loadSettings();
     // A signal while a start-up message showed: nothing has changed yet, so nothing is written.
-    if (m_closeAskedWhileStarting)
+    if (m_phase == Phase::Ending)
         return false;
     m_phase = Phase::Open;
     if (options().autoRunValue() == 1)
@@ -38,11 +39,10 @@ bool MainWindow::takeDataFolder()
     m_instanceLock = std::make_unique<InstanceLock>(m_state.dataPath);
     if (m_instanceLock->take() != InstanceLock::Outcome::HeldElsewhere)
         return true;
-    messages().show(this,
-                    QStringLiteral("Orvella is already running with the data folder \"%1\". Only one "
-                                   "Orvella at a time can use it, or each would overwrite the list and "
-                                   "the settings of the other, so this one ends without changing anything.")
-                        .arg(QDir::toNativeSeparators(m_state.dataPath)));
+    messages().show(QStringLiteral("%1 is already running with the data folder \"%2\". Only one at a time "
+                                   "can use it, or each would overwrite the list and the settings of the "
+                                   "other, so this one ends without changing anything.")
+                        .arg(Product::kName, QDir::toNativeSeparators(m_state.dataPath)));
     return false;
 }
 
@@ -50,22 +50,21 @@ void MainWindow::loadSettings()
 {
     QString unreadable;
     if (!m_settings.checkReadable(&unreadable))
-        messages().show(this,
-                        QStringLiteral("The settings file \"%1\" cannot be read: %2.\n\nOrvella starts "
-                                       "without it: the list does not run by itself, Orvella does not "
-                                       "close by itself after a run, the delay is 0 and the default list "
-                                       "is in use. The file is left as it is.")
-                            .arg(QDir::toNativeSeparators(m_settings.path()), unreadable));
+        messages().show(QStringLiteral("The settings file \"%1\" cannot be read: %2.\n\n%3 starts without "
+                                       "it: the list does not run by itself, nothing closes by itself after "
+                                       "a run, the delay is 0 and the default list is in use. The file is "
+                                       "left as it is.")
+                            .arg(QDir::toNativeSeparators(m_settings.path()), unreadable, Product::kName));
     restoreOptions();
     m_delayStepper->setValue(delayFromText(m_settings.value(kDelaySection, kDelayKey)));
     m_delayDisplay->setText(QString::number(m_delayStepper->value()));
     m_state.currentListPath = listFileFromText(m_settings.value(kCurrentFileSection, kFileKey));
     if (m_state.currentListPath == kUntitledMarker) {
         setWindowTitle(defaultWindowTitle());
-        m_files.loadListFile(m_files.defaultListPath(), this);
+        m_files.loadListFile(m_files.defaultListPath());
     } else {
         setWindowTitle(listWindowTitle(m_state.currentListPath));
-        m_files.loadListFile(m_state.currentListPath, this);
+        m_files.loadListFile(m_state.currentListPath);
     }
 }
 
@@ -88,11 +87,10 @@ void MainWindow::requestClose(CloseReason reason)
         dismissOpenWindows();
     switch (m_phase) {
     case Phase::Created:
-        // Not loaded: there is nothing to save, and a later load does not start.
-        m_closeAskedWhileStarting = true;
-        break;
     case Phase::Starting:
-        m_closeAskedWhileStarting = true;
+        // Nothing has been changed yet, so nothing is saved; the window never opens.
+        m_phase = Phase::Ending;
+        close();
         return;
     case Phase::Closing:
         // The close in progress waits on a question or a message, which has just been dismissed.
@@ -131,10 +129,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
                                    .value_or(event->spontaneous() ? CloseReason::User : CloseReason::Session);
     switch (m_phase) {
     case Phase::Created:
-        m_run.abort();
-        event->accept();
-        return;
     case Phase::Ending:
+        m_run.abort();
         event->accept();
         return;
     case Phase::Starting:
@@ -172,8 +168,7 @@ bool MainWindow::runClosingSequence()
 {
     const bool attended = isAttended(m_closeReason);
     if (!m_files.mayDropList(attended ? ListFileCommands::DropReason::UserCloses
-                                      : ListFileCommands::DropReason::ClosesUnattended,
-                             this))
+                                      : ListFileCommands::DropReason::ClosesUnattended))
         return false;
     storeDelay();
     return true;
@@ -184,7 +179,7 @@ void MainWindow::storeDelay()
     QString error;
     if (!storeSetting(kDelaySection, kDelayKey, QString::number(m_delayStepper->value()), &error) &&
         !m_settings.isHeldBack())
-        messages().show(this, QStringLiteral("The delay could not be stored, so the next start uses the one "
-                                             "stored before: %1.")
-                                  .arg(error));
+        messages().show(QStringLiteral("The delay could not be stored, so the next start uses the one "
+                                       "stored before: %1.")
+                            .arg(error));
 }

@@ -6,11 +6,12 @@ class EntryOpener;
 class FileDialogs;
 class MessageBox;
 
-// What the main window takes from outside; tests hand in recording stand-ins.
+// What the main window takes from outside. A service left out is the desktop's own, shown over
+// the window; tests hand in recording stand-ins.
 struct MainWindowServices
 {
-    EntryOpener &opener;
-    MessageBox &messages;
-    FileDialogs &dialogs;
+    EntryOpener *opener = nullptr;
+    MessageBox *messages = nullptr;
+    FileDialogs *dialogs = nullptr;
     RunTimings timings;
 };

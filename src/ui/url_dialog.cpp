@@ -1,9 +1,8 @@
 #include "ui/url_dialog.h"
 
-#include "core/launch/append_entries.h"
-#include "core/launch/launch_list_model.h"
 #include "core/layout/twips.h"
 #include "core/platform/message_box.h"
+#include "core/platform/one_line_text.h"
 #include "ui/command_button.h"
 
 #include <QComboBox>
@@ -77,11 +76,11 @@ void UrlDialog::acceptAddress()
     const QString entry =
         ownScheme.match(address).hasMatch() ? address : m_schemeBox->currentText() + address;
     // The address box shows a pasted line break as a space, so the message shows where it is.
-    if (!LaunchListModel::canHold(entry)) {
-        m_messages.show(this, QStringLiteral("A list file holds one entry per line, so this address, which "
-                                             "holds %1, cannot be added:\n\n%2\n\nPlease remove it and "
-                                             "press OK again.")
-                                  .arg(lineBreakOrNulAsShown(), shownOnOneLine(entry)));
+    if (!fitsOnOneLine(entry)) {
+        m_messages.show(QStringLiteral("A list file holds one entry per line, so this address, which "
+                                       "holds %1, cannot be added:\n\n%2\n\nPlease remove it and "
+                                       "press OK again.")
+                            .arg(lineBreakOrNulAsShown(), shownOnOneLine(entry)));
         m_addressEdit->setFocus();
         return;
     }

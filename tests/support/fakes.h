@@ -15,13 +15,8 @@ class QWidget;
 class RecordingOpener : public EntryOpener
 {
 public:
-    void open(const QString &entry, QWidget *owner) override
-    {
-        opened.append(entry);
-        owners.append(owner);
-    }
+    void open(const QString &entry) override { opened.append(entry); }
     QStringList opened;
-    QList<QWidget *> owners;
 };
 
 class RecordingMessageBox : public MessageBox
@@ -32,11 +27,10 @@ public:
         QString text;
         QString title;
         Icon icon;
-        QWidget *owner;
     };
-    void show(QWidget *owner, const QString &text, const QString &title, Icon icon) override
+    void show(const QString &text, const QString &title, Icon icon) override
     {
-        shown.append({text, title, icon, owner});
+        shown.append({text, title, icon});
     }
     QStringList texts() const
     {
@@ -53,7 +47,6 @@ public:
     {
         QString text;
         QList<Choice> choices;
-        QWidget *owner;
         QStringList captions() const
         {
             QStringList result;
@@ -62,9 +55,9 @@ public:
             return result;
         }
     };
-    Answer ask(QWidget *owner, const QString &text, const QList<Choice> &choices) override
+    Answer ask(const QString &text, const QList<Choice> &choices) override
     {
-        asked.append({text, choices, owner});
+        asked.append({text, choices});
         return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
     }
     QList<Answer> answers;
@@ -72,31 +65,29 @@ public:
 };
 
 // Answers each dialog with the next prepared answer; an empty answer is a cancel. Records which
-// dialog was asked for, and its owner. whileShown, when set, runs before each answer: what
+// dialog was asked for. whileShown, when set, runs before each answer: what
 // happens while the dialog is open.
 class ScriptedFileDialogs : public FileDialogs
 {
 public:
-    QString openListFile(QWidget *owner) override { return next(openAnswers, "open", owner); }
-    QString saveListFile(QWidget *owner) override { return next(saveAnswers, "save", owner); }
-    QString chooseFiles(QWidget *owner) override { return next(fileAnswers, "files", owner); }
-    QString chooseFolder(QWidget *owner, const QString &title) override
+    QString openListFile() override { return next(openAnswers, "open"); }
+    QString saveListFile() override { return next(saveAnswers, "save"); }
+    QString chooseFiles() override { return next(fileAnswers, "files"); }
+    QString chooseFolder(const QString &title) override
     {
         folderTitles.append(title);
-        return next(folderAnswers, "folder", owner);
+        return next(folderAnswers, "folder");
     }
 
     QStringList openAnswers, saveAnswers, fileAnswers, folderAnswers;
     QStringList asked;
-    QList<QWidget *> owners;
     QStringList folderTitles;
     std::function<void()> whileShown;
 
 private:
-    QString next(QStringList &answers, const char *kind, QWidget *owner)
+    QString next(QStringList &answers, const char *kind)
     {
         asked.append(QString::fromLatin1(kind));
-        owners.append(owner);
         if (whileShown)
             whileShown();
         return answers.isEmpty() ? QString() : answers.takeFirst();

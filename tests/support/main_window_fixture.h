@@ -27,8 +27,8 @@ struct MainWindowFixture
         timings.delayTickMs = timings.autoRunMs = timings.exitMs = 24 * 3600 * 1000;
         timings.clockMs = [this] { return nowMs; };
         window = std::make_unique<MainWindow>(
-            state, MainWindowServices{opener, messageBox ? *messageBox : messages,
-                                      fileDialogs ? *fileDialogs : dialogs, timings});
+            state, MainWindowServices{&opener, messageBox ? messageBox : &messages,
+                                      fileDialogs ? fileDialogs : &dialogs, timings});
     }
     ~MainWindowFixture()
     {

@@ -113,7 +113,6 @@ void TestAboutDialog::clicks()
     QCOMPARE(opener.opened.size(), opened);
     if (opened) {
         QCOMPARE(opener.opened.first(), productPageUrl());
-        QCOMPARE(opener.owners.first(), &about);
     }
     QVERIFY(about.isVisible());
 }
@@ -128,7 +127,6 @@ void TestAboutDialog::eachClickOpensAgainAndTheBoxStays()
     QTest::mouseClick(productLink(about), Qt::LeftButton);
 
     QCOMPARE(opener.opened, (QStringList{productPageUrl(), productPageUrl()}));
-    QCOMPARE(opener.owners, (QList<QWidget *>{&about, &about}));
     QVERIFY(about.isVisible());
 }
 

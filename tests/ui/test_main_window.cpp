@@ -1,5 +1,9 @@
+#include "core/layout/resize_layout.h"
 #include "support/dialog_controls.h"
+#include "support/layout_places.h"
 #include "support/main_window_fixture.h"
+#include "support/menu_items.h"
+#include "ui/launch_list_view.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
 #include "ui/up_down_control.h"
@@ -66,11 +70,14 @@ private slots:
     void rightButtonOpensTheMenuAndOnlyTheLeftSelects_data();
     void rightButtonOpensTheMenuAndOnlyTheLeftSelects();
     void addButtonOpensAddMenu();
+    void popUpMenusHoldTheirItemsInOrder();
     void clicksAndArrowKeysSetTheCurrentEntry();
     void editButtonsAndMenuItemsReachTheSameOperation_data();
     void editButtonsAndMenuItemsReachTheSameOperation();
     void tabOrder();
     void controlsFollowTheWindowSize();
+    void everyControlTakesItsPlaceFromTheLayout_data();
+    void everyControlTakesItsPlaceFromTheLayout();
     void listShowsWholeRows_data();
     void listShowsWholeRows();
     void windowGivenLessThanTheMinimumHoldsEveryControl();
@@ -191,6 +198,18 @@ void TestMainWindow::addButtonOpensAddMenu()
     QCOMPARE(popup.name, "addMenu");
 }
 
+void TestMainWindow::popUpMenusHoldTheirItemsInOrder()
+{
+    MainWindowFixture f;
+    const QStringList addItems{"File(s)", "Folder", "URL"};
+    QCOMPARE(captions(*f.child<QMenu>("addMenu")), addItems);
+    const auto *listMenu = f.child<QMenu>("listMenu");
+    QCOMPARE(captions(*listMenu), (QStringList{"Add", "Remove", "Remove All", "Move Up", "Move Down"}));
+    const QAction *add = menuItem(*listMenu, "Add");
+    QVERIFY(add && add->menu());
+    QCOMPARE(captions(*add->menu()), addItems);
+}
+
 void TestMainWindow::editButtonsAndMenuItemsReachTheSameOperation_data()
 {
     QTest::addColumn<QString>("control");
@@ -264,6 +283,43 @@ void TestMainWindow::controlsFollowTheWindowSize()
     f.window->resize(200, 200);
     QTRY_COMPARE(client->size(), QSize(851, 623));
     QCOMPARE(f.child<QWidget>("entryList")->geometry(), list);
+}
+
+void TestMainWindow::everyControlTakesItsPlaceFromTheLayout_data()
+{
+    QTest::addColumn<QSize>("growth");
+    QTest::newRow("minimum size") << QSize(0, 0);
+    QTest::newRow("wider and higher") << QSize(150, 97);
+}
+
+// After a resize every control of the window is where the layout puts the control of its name,
+// and none is left out.
+void TestMainWindow::everyControlTakesItsPlaceFromTheLayout()
+{
+    QFETCH(QSize, growth);
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QWidget *client = f.window->centralWidget();
+    const QSize clientSize = client->size() + growth;
+    f.window->resize(f.window->size() + growth);
+    QTRY_COMPARE(client->size(), clientSize);
+
+    auto *list = f.child<LaunchListView>("entryList");
+    const auto layout = layoutMainWindow(windowSizeTwips(clientSize), false,
+                                         {list->rowHeight() * 15, 2 * list->frameWidth() * 15});
+    QVERIFY(layout);
+    QStringList placed;
+    for (const auto &[name, place] : kLayoutPlaces) {
+        QCOMPARE(f.child<QWidget>(name)->geometry(), twipsToPixels((*layout).*place));
+        placed.append(name);
+    }
+    QStringList controls;
+    for (const QWidget *control : client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        controls.append(control->objectName());
+    placed.sort();
+    controls.sort();
+    QCOMPARE(controls, placed);
 }
 
 void TestMainWindow::listShowsWholeRows_data()
@@ -395,7 +451,6 @@ void TestMainWindow::runHidesAndDisablesThenRestores()
     f.setDelay(1);
     f.button("startButton")->click();
     QCOMPARE(f.opener.opened, QStringList{"A"});
-    QCOMPARE(f.opener.owners.first(), f.window.get());
     QVERIFY(f.button("startButton")->isHidden());
     QVERIFY(!f.button("cancelButton")->isHidden());
     // The run disables the editing controls and nothing else; the delay display, a display only,
@@ -515,27 +570,35 @@ void TestMainWindow::openingAListEndsTheRunAsCancelled()
 
 void TestMainWindow::addCommandsFromBothMenus_data()
 {
+    QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("File(s) from the Add button") << "addFilesAction"
+    QTest::newRow("File(s) from the Add button") << "addMenu"
+                                                 << "File(s)"
                                                  << "files";
-    QTest::newRow("File(s) from the list's menu") << "listAddFilesAction"
+    QTest::newRow("File(s) from the list's menu") << "listAddMenu"
+                                                  << "File(s)"
                                                   << "files";
-    QTest::newRow("Folder from the Add button") << "addFolderAction"
+    QTest::newRow("Folder from the Add button") << "addMenu"
+                                                << "Folder"
                                                 << "folder";
-    QTest::newRow("Folder from the list's menu") << "listAddFolderAction"
+    QTest::newRow("Folder from the list's menu") << "listAddMenu"
+                                                 << "Folder"
                                                  << "folder";
 }
 
 void TestMainWindow::addCommandsFromBothMenus()
 {
+    QFETCH(QString, menu);
     QFETCH(QString, item);
     QFETCH(QString, kind);
     MainWindowFixture f;
     const QString path = QCoreApplication::applicationFilePath();
     f.dialogs.fileAnswers = {path};
     f.dialogs.folderAnswers = {"/some/folder/"};
-    f.window->findChild<QAction *>(item)->trigger();
+    QAction *command = menuItem(*f.child<QMenu>(qPrintable(menu)), item);
+    QVERIFY(command);
+    command->trigger();
     QCOMPARE(f.dialogs.asked, QStringList{kind});
     QCOMPARE(f.window->launchList().entries(), QStringList{kind == "files" ? path : "/some/folder/"});
 }

@@ -1,6 +1,7 @@
 #include "core/help/web_pages.h"
 #include "support/dialog_controls.h"
 #include "support/main_window_fixture.h"
+#include "support/menu_items.h"
 #include "support/modal_driver.h"
 #include "support/temporary_config_folder.h"
 #include "ui/about_dialog.h"
@@ -84,14 +85,14 @@ void whileDialogIsOpen(MainWindowFixture &f, const QString &command, const std::
 
 void TestMainWindowDialogs::urlDialogFromBothMenus_data()
 {
-    QTest::addColumn<QString>("item");
-    QTest::newRow("from the Add button") << "addUrlAction";
-    QTest::newRow("from the list's menu") << "listAddUrlAction";
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("from the Add button") << "addMenu";
+    QTest::newRow("from the list's menu") << "listAddMenu";
 }
 
 void TestMainWindowDialogs::urlDialogFromBothMenus()
 {
-    QFETCH(QString, item);
+    QFETCH(QString, menu);
     MainWindowFixture f;
     f.fill({"A"}, 0);
     ModalDriver driver([](QDialog *dialog) {
@@ -100,7 +101,9 @@ void TestMainWindowDialogs::urlDialogFromBothMenus()
         QTest::keyClicks(addressEdit(*url), "example.org/a b");
         okButton(*url)->click();
     });
-    f.window->findChild<QAction *>(item)->trigger();
+    QAction *url = menuItem(*f.child<QMenu>(qPrintable(menu)), "URL");
+    QVERIFY(url);
+    url->trigger();
     QVERIFY(driver.shown.isNull());
     QCOMPARE(f.window->launchList().entries(), (QStringList{"A", "https://example.org/a b"}));
     QCOMPARE(f.window->launchList().currentIndex(), 0);
@@ -168,11 +171,9 @@ void TestMainWindowDialogs::aboutBoxAndHowToPageHandTheRightAddresses()
 {
     MainWindowFixture f;
     QWidget *owner = nullptr;
-    const void *aboutBox = nullptr;
-    ModalDriver driver([&owner, &aboutBox](QDialog *dialog) {
+    ModalDriver driver([&owner](QDialog *dialog) {
         auto *about = qobject_cast<AboutDialog *>(dialog);
         QVERIFY(about);
-        aboutBox = about;
         owner = about->parentWidget();
         QTest::mouseClick(productLink(*about), Qt::LeftButton);
         QVERIFY(about->isVisible());
@@ -181,11 +182,9 @@ void TestMainWindowDialogs::aboutBoxAndHowToPageHandTheRightAddresses()
     f.action("aboutAction")->trigger();
     QCOMPARE(owner, f.window.get());
     QCOMPARE(f.opener.opened, QStringList{productPageUrl()});
-    QCOMPARE(static_cast<const void *>(f.opener.owners.first()), aboutBox);
 
     f.action("howToAction")->trigger();
     QCOMPARE(f.opener.opened.last(), howToPageUrl());
-    QCOMPARE(f.opener.owners.last(), f.window.get());
 }
 
 // A line break pasted with an address used to enter the list, and every save after it refused the
@@ -202,7 +201,6 @@ void TestMainWindowDialogs::pastedLineBreakCostsNothing()
         okButton(*url)->click();
         QVERIFY(url->isVisible());
         QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown.first().owner, url);
         QVERIFY(f.window->launchList().isEmpty());
         addressEdit(*url)->setText("example.com/page");
         okButton(*url)->click();
@@ -290,7 +288,6 @@ void TestMainWindowDialogs::openSettlesTheListOnceAFileIsChosen()
     f.messages.answers = {MessageBox::Answer::Cancel};
     f.action("openAction")->trigger();
     QCOMPARE(f.messages.asked.size(), 1);
-    QCOMPARE(f.messages.asked.first().owner, f.window.get());
     QCOMPARE(f.window->launchList().entries(), (QStringList{"/named", "/edited"}));
     QCOMPARE(f.window->windowTitle(), "work.orvl - Tavrin Orvella");
 }

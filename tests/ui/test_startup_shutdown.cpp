@@ -241,7 +241,6 @@ void TestStartupShutdown::exitAsksAboutChangesToANamedList()
 
     QCOMPARE(f.messages.asked.size(), 1);
     QVERIFY(f.messages.asked.first().text.contains("work.orvl"));
-    QCOMPARE(f.messages.asked.first().owner, f.window.get());
     QCOMPARE(f.read("work.orvl"), file);
     // The delay is stored by the close that goes through.
     QCOMPARE(f.read("settings.ini").contains("updownDelay=7"), !stays);
@@ -343,7 +342,6 @@ void TestStartupShutdown::failedDefaultListWriteAtExitOffersToStay()
                                       QDir::toNativeSeparators(f.dataDir + "Untitled.orvl") + "\": "),
              qPrintable(question.text));
     QCOMPARE(question.captions(), (QStringList{"Stay", "Close Anyway"}));
-    QCOMPARE(question.owner, f.window.get());
     QCOMPARE(f.read("settings.ini").contains("updownDelay=3"), !stays);
     QCOMPARE(f.window->isVisible(), stays);
     QCOMPARE(f.timer("exitTimer")->isActive(), !stays);
@@ -521,8 +519,8 @@ void TestStartupShutdown::secondWindowOnTheDataFolderWritesNothing()
 
     AppState secondState;
     RecordingMessageBox secondMessages;
-    auto second = std::make_unique<MainWindow>(secondState,
-                                               MainWindowServices{f.opener, secondMessages, f.dialogs, {}});
+    auto second = std::make_unique<MainWindow>(
+        secondState, MainWindowServices{&f.opener, &secondMessages, &f.dialogs, {}});
     QVERIFY(!second->load());
     QCOMPARE(secondMessages.shown.size(), 1);
     QVERIFY2(secondMessages.shown.first().text.contains(QDir::toNativeSeparators(f.dataDir)),
@@ -536,7 +534,7 @@ void TestStartupShutdown::secondWindowOnTheDataFolderWritesNothing()
     QCOMPARE(f.read("Untitled.orvl"), QByteArray("/first\r\n"));
     f.window.reset();
     AppState thirdState;
-    MainWindow third(thirdState, MainWindowServices{f.opener, secondMessages, f.dialogs, {}});
+    MainWindow third(thirdState, MainWindowServices{&f.opener, &secondMessages, &f.dialogs, {}});
     QVERIFY(third.load());
     QCOMPARE(third.launchList().entries(), QStringList{"/first"});
 }

@@ -227,7 +227,6 @@ void TestUrlDialog::addressALineCannotHoldIsRefusedAndKept()
     QVERIFY(f.dialog.isVisible());
     QCOMPARE(addressEdit(f.dialog)->text(), pasted);
     QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.shown.first().owner, &f.dialog);
     QCOMPARE(f.messages.shown.first().text,
              "A list file holds one entry per line, so this address, which holds a line break (shown as "
              "\u21b5) or a NUL character (shown as [NUL]), cannot be added:\n\n" +

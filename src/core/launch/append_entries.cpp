@@ -2,13 +2,14 @@
 
 #include "core/launch/launch_list_model.h"
 #include "core/platform/message_box.h"
+#include "core/platform/one_line_text.h"
 
-bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox &messages, QWidget *owner)
+bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox &messages)
 {
     QStringList leftOut;
     bool full = false;
     for (const QString &entry : entries) {
-        if (!LaunchListModel::canHold(entry))
+        if (!fitsOnOneLine(entry))
             leftOut.append(shownOnOneLine(entry));
         else if (!list.append(entry)) {
             full = true;
@@ -16,26 +17,12 @@ bool appendEntries(LaunchListModel &list, const QStringList &entries, MessageBox
         }
     }
     if (!leftOut.isEmpty())
-        messages.show(owner, QStringLiteral("A list file holds one entry per line, so these entries, which "
-                                            "hold %1, were not added:\n\n%2")
-                                 .arg(lineBreakOrNulAsShown(), leftOut.join(QLatin1Char('\n'))));
+        messages.show(QStringLiteral("A list file holds one entry per line, so these entries, which "
+                                     "hold %1, were not added:\n\n%2")
+                          .arg(lineBreakOrNulAsShown(), leftOut.join(QLatin1Char('\n'))));
     if (full)
-        messages.show(owner, QStringLiteral("The list is full: it holds at most %1 entries, so nothing more "
-                                            "was added.")
-                                 .arg(LaunchListModel::kMaxEntries));
+        messages.show(QStringLiteral("The list is full: it holds at most %1 entries, so nothing more "
+                                     "was added.")
+                          .arg(LaunchListModel::kMaxEntries));
     return !full;
-}
-
-QString shownOnOneLine(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QStringLiteral("\u21b5"));
-    text.replace(QLatin1Char('\r'), QChar(0x21b5));
-    text.replace(QLatin1Char('\n'), QChar(0x21b5));
-    text.replace(QChar::Null, QLatin1String("[NUL]"));
-    return text;
-}
-
-QString lineBreakOrNulAsShown()
-{
-    return QStringLiteral("a line break (shown as \u21b5) or a NUL character (shown as [NUL])");
 }

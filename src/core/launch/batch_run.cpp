@@ -23,7 +23,7 @@ bool BatchRun::start()
 {
     if (m_running || m_list.isEmpty())
         return false;
-    m_elapsedMs = 0;
+    m_countedMs = 0;
     m_delayMs = m_delaySeconds() * 1000;
     m_cancelRequested = false;
     m_delayElapsed = false;
@@ -48,7 +48,9 @@ void BatchRun::openEntry()
     }
     m_list.setCurrentIndex(m_position);
     m_open(m_list.entry(m_position));
-    if (m_delaySeconds() == 0 || m_position >= m_list.count() - 1) {
+    // Nothing changes the delay during a run (its control is disabled), so the one taken at the
+    // start decides; the count is read afresh, as entries may be added meanwhile.
+    if (m_delayMs == 0 || m_position >= m_list.count() - 1) {
         afterEntry();
         return;
     }
@@ -62,9 +64,9 @@ void BatchRun::countDelayTick()
     if (m_cancelRequested)
         return;
     // The wake-up after an early last tick counts no further second.
-    if (m_elapsedMs < m_delayMs)
-        m_elapsedMs += 1000;
-    if (m_elapsedMs < m_delayMs)
+    if (m_countedMs < m_delayMs)
+        m_countedMs += 1000;
+    if (m_countedMs < m_delayMs)
         return;
     // A coarse timer may tick a little early, so the ticks alone could end the wait short of the
     // delay: it ends once the clock has seen the whole delay, with one more wake-up for the rest.
@@ -73,7 +75,7 @@ void BatchRun::countDelayTick()
         m_delayTimer.start(int(leftMs));
         return;
     }
-    m_elapsedMs = 0;
+    m_countedMs = 0;
     m_delayElapsed = true;
     m_delayTimer.stop();
     proceed(Next::AfterEntry);

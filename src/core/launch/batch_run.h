@@ -18,7 +18,7 @@ class BatchRun : public QObject
 
 public:
     using Opener = std::function<void(const QString &entry)>;
-    // The delay in whole seconds as the window shows it now.
+    // The delay in whole seconds as the window shows it, read when a run starts.
     using DelaySource = std::function<int()>;
 
     BatchRun(LaunchListModel &list, Opener opener, DelaySource delaySeconds, const RunTimings &timings,
@@ -35,11 +35,12 @@ public:
     // Ends the run without a word: its window is going away.
     void abort();
 
-    // The run state, as the window's fields.
+    // Where the run stands: whether the current wait has run its course, whether Cancel was
+    // pressed, the delay of this run, and how much of the current wait the ticks have counted.
     bool delayElapsed() const { return m_delayElapsed; }
     bool cancelRequested() const { return m_cancelRequested; }
     int delayMs() const { return m_delayMs; }
-    int elapsedMs() const { return m_elapsedMs; }
+    int countedMs() const { return m_countedMs; }
 
 public slots:
     void countDelayTick();
@@ -81,7 +82,8 @@ private:
     bool m_delayElapsed = false;
     bool m_cancelRequested = false;
     int m_delayMs = 0;
-    int m_elapsedMs = 0;
+    // A second for each tick, however late it came: the wait counts ticks, not clock time.
+    int m_countedMs = 0;
 };
 
 // Holds the run that is in progress as a modal command opens, for as long as the command is open:

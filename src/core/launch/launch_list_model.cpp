@@ -1,5 +1,7 @@
 #include "core/launch/launch_list_model.h"
 
+#include "core/platform/one_line_text.h"
+
 #include <algorithm>
 
 LaunchListModel::LaunchListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -31,12 +33,6 @@ void LaunchListModel::setCurrentIndex(int position)
     emit currentIndexChanged(m_current);
 }
 
-bool LaunchListModel::canHold(const QString &text)
-{
-    return std::none_of(text.cbegin(), text.cend(),
-                        [](QChar c) { return c == u'\r' || c == u'\n' || c.unicode() == 0; });
-}
-
 bool LaunchListModel::append(const QString &text)
 {
     return insertEntries(count(), {text}) == 1;
@@ -53,7 +49,8 @@ int LaunchListModel::insertEntries(int position, const QStringList &texts)
     for (const QString &text : texts) {
         if (count() + taken.size() >= kMaxEntries)
             break;
-        if (canHold(text))
+        // A list file keeps one entry a line: an entry that does not fit on one could never be saved.
+        if (fitsOnOneLine(text))
             taken.append(text);
     }
     if (taken.isEmpty())

@@ -12,7 +12,7 @@ class LaunchListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    // Positions and the count were 16-bit signed numbers in files written so far.
+    // The most entries a list holds; a list file is read no further.
     static constexpr int kMaxEntries = 32767;
     // The most characters of an entry the list shows: laying out a far longer line, as a list file
     // of one huge line gives, would freeze the window for seconds at every paint. No screen is
@@ -20,10 +20,6 @@ public:
     static constexpr int kMaxShownLength = 4096;
 
     explicit LaunchListModel(QObject *parent = nullptr);
-
-    // A list file keeps one entry a line and drops NULs, so an entry holding a line break (CR or
-    // LF) or a NUL could never be saved: the list refuses it.
-    static bool canHold(const QString &text);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

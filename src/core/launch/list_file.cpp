@@ -3,6 +3,7 @@
 #include "core/launch/launch_list_model.h"
 #include "core/platform/file_save.h"
 #include "core/platform/file_system.h"
+#include "core/platform/one_line_text.h"
 #include "core/platform/text_codec.h"
 #include "core/platform/text_line_reader.h"
 
@@ -108,10 +109,8 @@ ListFileContents readListFile(const QString &path)
 
 bool writeListFile(const QString &path, const QStringList &entries, QString *error)
 {
-    QString ignored;
-    QString &reason = error ? *error : ignored;
     if (entries.size() > LaunchListModel::kMaxEntries) {
-        reason = QStringLiteral("a list file holds at most %1 entries, and this list has %2")
+        *error = QStringLiteral("a list file holds at most %1 entries, and this list has %2")
                      .arg(LaunchListModel::kMaxEntries)
                      .arg(entries.size());
         return false;
@@ -128,9 +127,8 @@ bool writeListFile(const QString &path, const QStringList &entries, QString *err
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString &entry = entries.at(i);
         // Such an entry would read back split in two, or changed.
-        if (std::any_of(entry.cbegin(), entry.cend(),
-                        [](QChar c) { return c == u'\r' || c == u'\n' || c.unicode() == 0; })) {
-            reason = QStringLiteral(
+        if (!fitsOnOneLine(entry)) {
+            *error = QStringLiteral(
                          "entry %1 holds a line break or a NUL character, which a list file cannot hold")
                          .arg(i + 1);
             return false;
@@ -149,11 +147,11 @@ bool writeListFile(const QString &path, const QStringList &entries, QString *err
     // Text from other encodings can take up to three times its bytes in UTF-8: a list read whole
     // could otherwise be written too large to be read whole again.
     if (bytes.size() > kMaxListFileBytes) {
-        reason = QStringLiteral("the list would take %1 MB as a list file, more than the %2 MB a list file "
+        *error = QStringLiteral("the list would take %1 MB as a list file, more than the %2 MB a list file "
                                 "can hold; remove or shorten some entries")
                      .arg(double(bytes.size()) / (1024 * 1024), 0, 'f', 1)
                      .arg(kMaxListFileBytes / (1024 * 1024));
         return false;
     }
-    return saveFile(path, bytes, &reason);
+    return saveFile(path, bytes, error);
 }

@@ -42,4 +42,4 @@ ListFileContents listFileEntries(QByteArrayView bytes);
 // double quotes around it is written inside a pair of double quotes, so every entry reads back
 // whole; a list the reader would not read back whole (more entries than a list holds, more bytes
 // than it reads) is not written. False, with the reason in error, when it fails.
-bool writeListFile(const QString &path, const QStringList &entries, QString *error = nullptr);
+bool writeListFile(const QString &path, const QStringList &entries, QString *error);

@@ -1,11 +1,12 @@
 #include "core/launch/list_file_commands.h"
 
-#include "core/launch/append_entries.h"
 #include "core/launch/launch_list_model.h"
 #include "core/launch/list_file.h"
 #include "core/launch/window_title.h"
 #include "core/platform/file_dialogs.h"
 #include "core/platform/message_box.h"
+#include "core/platform/one_line_text.h"
+#include "core/product.h"
 #include "core/settings/app_state.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/stored_settings.h"
@@ -30,10 +31,10 @@ ListFileCommands::ListFileCommands(AppState &state, LaunchListModel &list, Setti
 
 QString ListFileCommands::defaultListPath() const
 {
-    return m_state.dataPath + QStringLiteral("Untitled.orvl");
+    return m_state.dataPath + QStringLiteral("Untitled") + Product::kListExtension;
 }
 
-void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
+void ListFileCommands::loadListFile(const QString &path)
 {
     using Outcome = ListFileContents::Outcome;
     const ListFileContents contents = readListFile(path);
@@ -50,8 +51,7 @@ void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
     case Outcome::Unreadable:
         m_partlyRead = PartlyRead{path, contents.error};
         tellLoadIncomplete(
-            path, QStringLiteral("cannot be read: %1. The list is empty for now.").arg(contents.error),
-            owner);
+            path, QStringLiteral("cannot be read: %1. The list is empty for now.").arg(contents.error));
         return;
     case Outcome::FailedPartWay:
         m_partlyRead = PartlyRead{path, contents.error};
@@ -59,16 +59,13 @@ void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
                            QStringLiteral("could not be read whole: %1. The list shows the %2 entries read "
                                           "before that.")
                                .arg(contents.error)
-                               .arg(contents.entries.size()),
-                           owner);
+                               .arg(contents.entries.size()));
         return;
     case Outcome::TooManyEntries:
         m_partlyRead = PartlyRead{
             path, QStringLiteral("it holds more than %1 entries").arg(LaunchListModel::kMaxEntries)};
-        tellLoadIncomplete(path,
-                           QStringLiteral("holds more than %1 entries. Only the first %1 were loaded.")
-                               .arg(LaunchListModel::kMaxEntries),
-                           owner);
+        tellLoadIncomplete(path, QStringLiteral("holds more than %1 entries. Only the first %1 were loaded.")
+                                     .arg(LaunchListModel::kMaxEntries));
         return;
     case Outcome::TooLarge:
         m_partlyRead = PartlyRead{path, QStringLiteral("it is larger than %1 MB").arg(maxMegabytes)};
@@ -76,17 +73,16 @@ void ListFileCommands::loadListFile(const QString &path, QWidget *owner)
                            QStringLiteral("is larger than %1 MB. Only the %2 entries in its first %1 MB "
                                           "were loaded.")
                                .arg(maxMegabytes)
-                               .arg(contents.entries.size()),
-                           owner);
+                               .arg(contents.entries.size()));
         return;
     }
 }
 
-void ListFileCommands::tellLoadIncomplete(const QString &path, const QString &what, QWidget *owner)
+void ListFileCommands::tellLoadIncomplete(const QString &path, const QString &what)
 {
-    m_messages.show(owner, QStringLiteral("The list file \"%1\" %2\n\nSo that nothing of it is lost, Orvella "
-                                          "saves over this file only when you confirm it.")
-                               .arg(shownPath(path), what));
+    m_messages.show(QStringLiteral("The list file \"%1\" %2\n\nSo that nothing of it is lost, the file is "
+                                   "saved over only when you confirm it.")
+                        .arg(shownPath(path), what));
 }
 
 bool ListFileCommands::isPartlyRead(const QString &path) const
@@ -102,30 +98,30 @@ QString ListFileCommands::partlyReadNote() const
         .arg(m_list.count());
 }
 
-bool ListFileCommands::mayWriteOver(const QString &path, QWidget *owner)
+bool ListFileCommands::mayWriteOver(const QString &path)
 {
     if (!isPartlyRead(path))
         return true;
-    return m_messages.ask(owner, partlyReadNote() + QStringLiteral("\n\nReplace it?"),
+    return m_messages.ask(partlyReadNote() + QStringLiteral("\n\nReplace it?"),
                           {{MessageBox::Answer::Cancel, QStringLiteral("Cancel")},
                            {MessageBox::Answer::Save, QStringLiteral("Replace")}}) ==
            MessageBox::Answer::Save;
 }
 
-bool ListFileCommands::saveListFile(const QString &path, QWidget *owner)
+bool ListFileCommands::saveListFile(const QString &path)
 {
-    if (!mayWriteOver(path, owner))
+    if (!mayWriteOver(path))
         return false;
     QString error;
-    if (!writeList(path, &error, owner)) {
-        tellSaveFailed(path, error, owner);
+    if (!writeList(path, &error)) {
+        tellSaveFailed(path, error);
         return false;
     }
     m_setTitle(listWindowTitle(m_state.currentListPath));
     return true;
 }
 
-bool ListFileCommands::writeList(const QString &path, QString *error, QWidget *owner)
+bool ListFileCommands::writeList(const QString &path, QString *error)
 {
     if (!writeListFile(path, m_list.entries(), error))
         return false;
@@ -136,20 +132,20 @@ bool ListFileCommands::writeList(const QString &path, QString *error, QWidget *o
     if (!m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey,
                              m_state.currentListPath, &settingsError) &&
         !m_settings.isHeldBack())
-        m_messages.show(owner, QStringLiteral("The list was saved to \"%1\", but %2. The next start may "
-                                              "therefore open another list.")
-                                   .arg(shownPath(path), settingsError));
+        m_messages.show(QStringLiteral("The list was saved to \"%1\", but %2. The next start may "
+                                       "therefore open another list.")
+                            .arg(shownPath(path), settingsError));
     return true;
 }
 
-bool ListFileCommands::mayDropList(DropReason reason, QWidget *owner)
+bool ListFileCommands::mayDropList(DropReason reason)
 {
     if (m_state.currentListPath == kUntitledMarker)
-        return mayDropDefaultList(reason, owner);
-    return mayDropNamedList(reason, owner);
+        return mayDropDefaultList(reason);
+    return mayDropNamedList(reason);
 }
 
-bool ListFileCommands::mayDropDefaultList(DropReason reason, QWidget *owner)
+bool ListFileCommands::mayDropDefaultList(DropReason reason)
 {
     const QString path = defaultListPath();
     if (isPartlyRead(path)) {
@@ -157,8 +153,7 @@ bool ListFileCommands::mayDropDefaultList(DropReason reason, QWidget *owner)
         if (!m_list.isModified())
             return true;
         if (reason == DropReason::ClosesUnattended) {
-            m_messages.show(owner,
-                            QStringLiteral("The changes to the list were not saved: the list file \"%1\" "
+            m_messages.show(QStringLiteral("The changes to the list were not saved: the list file \"%1\" "
                                            "could not be read whole when it was loaded (%2), and it is "
                                            "saved over only when you confirm it.")
                                 .arg(shownPath(path), m_partlyRead->why));
@@ -171,11 +166,10 @@ bool ListFileCommands::mayDropDefaultList(DropReason reason, QWidget *owner)
                      : QStringLiteral("\n\nIf you open another list without saving, the changes to this one "
                                       "are lost."));
         switch (m_messages.ask(
-            owner, text,
-            {{MessageBox::Answer::Cancel, closing ? QStringLiteral("Stay") : QStringLiteral("Cancel")},
-             {MessageBox::Answer::Discard,
-              closing ? QStringLiteral("Close Without Saving") : QStringLiteral("Open Without Saving")},
-             {MessageBox::Answer::Save, QStringLiteral("Replace")}})) {
+            text, {{MessageBox::Answer::Cancel, closing ? QStringLiteral("Stay") : QStringLiteral("Cancel")},
+                   {MessageBox::Answer::Discard,
+                    closing ? QStringLiteral("Close Without Saving") : QStringLiteral("Open Without Saving")},
+                   {MessageBox::Answer::Save, QStringLiteral("Replace")}})) {
         case MessageBox::Answer::Save:
             break;
         case MessageBox::Answer::Discard:
@@ -188,16 +182,16 @@ bool ListFileCommands::mayDropDefaultList(DropReason reason, QWidget *owner)
     if (reason == DropReason::OpensAnother && !m_list.isModified())
         return true;
     QString error;
-    if (writeList(path, &error, owner))
+    if (writeList(path, &error))
         return true;
-    return mayDropUnsavedDefaultList(reason, error, owner);
+    return mayDropUnsavedDefaultList(reason, error);
 }
 
-bool ListFileCommands::mayDropUnsavedDefaultList(DropReason reason, const QString &error, QWidget *owner)
+bool ListFileCommands::mayDropUnsavedDefaultList(DropReason reason, const QString &error)
 {
     const QString path = defaultListPath();
     if (reason == DropReason::ClosesUnattended || !m_list.isModified()) {
-        tellSaveFailed(path, error, owner);
+        tellSaveFailed(path, error);
         return true;
     }
     const bool closing = reason == DropReason::UserCloses;
@@ -212,17 +206,16 @@ bool ListFileCommands::mayDropUnsavedDefaultList(DropReason reason, const QStrin
         {MessageBox::Answer::Cancel, closing ? QStringLiteral("Stay") : QStringLiteral("Cancel")},
         {MessageBox::Answer::Discard,
          closing ? QStringLiteral("Close Anyway") : QStringLiteral("Open Anyway")}};
-    return m_messages.ask(owner, text, choices) == MessageBox::Answer::Discard;
+    return m_messages.ask(text, choices) == MessageBox::Answer::Discard;
 }
 
-bool ListFileCommands::mayDropNamedList(DropReason reason, QWidget *owner)
+bool ListFileCommands::mayDropNamedList(DropReason reason)
 {
     if (!m_list.isModified())
         return true;
     if (reason == DropReason::ClosesUnattended) {
         // A named list is written only when the user says so, and nobody is there to say it.
-        m_messages.show(owner,
-                        QStringLiteral("The list \"%1\" had changes that were not saved; they are lost.")
+        m_messages.show(QStringLiteral("The list \"%1\" had changes that were not saved; they are lost.")
                             .arg(shownPath(m_state.currentListPath)));
         return true;
     }
@@ -231,12 +224,11 @@ bool ListFileCommands::mayDropNamedList(DropReason reason, QWidget *owner)
             .arg(shownPath(m_state.currentListPath), reason == DropReason::UserCloses
                                                          ? QStringLiteral("closing")
                                                          : QStringLiteral("opening another list"));
-    switch (m_messages.ask(owner, text,
-                           {{MessageBox::Answer::Save, QStringLiteral("Save")},
-                            {MessageBox::Answer::Discard, QStringLiteral("Discard")},
-                            {MessageBox::Answer::Cancel, QStringLiteral("Cancel")}})) {
+    switch (m_messages.ask(text, {{MessageBox::Answer::Save, QStringLiteral("Save")},
+                                  {MessageBox::Answer::Discard, QStringLiteral("Discard")},
+                                  {MessageBox::Answer::Cancel, QStringLiteral("Cancel")}})) {
     case MessageBox::Answer::Save:
-        return saveListFile(m_state.currentListPath, owner);
+        return saveListFile(m_state.currentListPath);
     case MessageBox::Answer::Discard:
         return true;
     case MessageBox::Answer::Cancel:
@@ -245,61 +237,59 @@ bool ListFileCommands::mayDropNamedList(DropReason reason, QWidget *owner)
     return false;
 }
 
-void ListFileCommands::openList(FileDialogs &dialogs, QWidget *owner)
+void ListFileCommands::openList(FileDialogs &dialogs)
 {
     // Nothing is written or asked before a file is chosen: Open, then Cancel, changes nothing.
-    const QString chosen = dialogs.openListFile(owner);
-    if (chosen.isEmpty() || !mayDropList(DropReason::OpensAnother, owner))
+    const QString chosen = dialogs.openListFile();
+    if (chosen.isEmpty() || !mayDropList(DropReason::OpensAnother))
         return;
     m_state.currentListPath = chosen;
     m_setTitle(listWindowTitle(chosen));
-    loadListFile(chosen, owner);
+    loadListFile(chosen);
     QString settingsError;
     if (!m_settings.setValue(StoredSettings::kCurrentFileSection, StoredSettings::kFileKey, chosen,
                              &settingsError) &&
         !m_settings.isHeldBack())
-        m_messages.show(owner, QStringLiteral("The list \"%1\" was opened, but %2. The next start may "
-                                              "therefore open another list.")
-                                   .arg(shownPath(chosen), settingsError));
+        m_messages.show(QStringLiteral("The list \"%1\" was opened, but %2. The next start may "
+                                       "therefore open another list.")
+                            .arg(shownPath(chosen), settingsError));
 }
 
-void ListFileCommands::save(FileDialogs &dialogs, QWidget *owner)
+void ListFileCommands::save(FileDialogs &dialogs)
 {
     if (m_state.currentListPath != kUntitledMarker) {
-        saveListFile(m_state.currentListPath, owner);
+        saveListFile(m_state.currentListPath);
         return;
     }
-    saveUnderChosenName(dialogs, owner);
+    saveUnderChosenName(dialogs);
 }
 
-void ListFileCommands::saveAs(FileDialogs &dialogs, QWidget *owner)
+void ListFileCommands::saveAs(FileDialogs &dialogs)
 {
     if (m_list.isEmpty()) {
-        m_messages.show(owner, QStringLiteral("Please add File / Folder / URL before you proceed!"));
+        m_messages.show(QStringLiteral("Please add File / Folder / URL before you proceed!"));
         return;
     }
-    saveUnderChosenName(dialogs, owner);
+    saveUnderChosenName(dialogs);
 }
 
-void ListFileCommands::saveUnderChosenName(FileDialogs &dialogs, QWidget *owner)
+void ListFileCommands::saveUnderChosenName(FileDialogs &dialogs)
 {
-    const QString chosen = dialogs.saveListFile(owner);
+    const QString chosen = dialogs.saveListFile();
     if (chosen.isEmpty())
         return;
-    static const QString extension = QStringLiteral(".orvl");
-    const QString path = chosen.endsWith(extension) ? chosen : chosen + extension;
+    const QString path = chosen.endsWith(Product::kListExtension) ? chosen : chosen + Product::kListExtension;
     // The list file in use is remembered on one line of the settings file, which a line break would cut.
-    if (!LaunchListModel::canHold(path)) {
-        tellSaveFailed(path, QStringLiteral("the name of a list file cannot hold a line break"), owner);
+    if (!fitsOnOneLine(path)) {
+        tellSaveFailed(path, QStringLiteral("the name of a list file cannot hold a line break"));
         return;
     }
     const QString previous = std::exchange(m_state.currentListPath, path);
-    if (!saveListFile(path, owner))
+    if (!saveListFile(path))
         m_state.currentListPath = previous;
 }
 
-void ListFileCommands::tellSaveFailed(const QString &path, const QString &reason, QWidget *owner)
+void ListFileCommands::tellSaveFailed(const QString &path, const QString &reason)
 {
-    m_messages.show(owner,
-                    QStringLiteral("The list could not be saved to \"%1\": %2").arg(shownPath(path), reason));
+    m_messages.show(QStringLiteral("The list could not be saved to \"%1\": %2").arg(shownPath(path), reason));
 }

@@ -8,7 +8,6 @@ class FileDialogs;
 class LaunchListModel;
 class MessageBox;
 class SettingsFile;
-class QWidget;
 struct AppState;
 
 // Reading and writing the launch list's files, and the File menu's Open, Save and Save As.
@@ -28,20 +27,20 @@ public:
 
     // Replaces the list with the file's entries. A missing file gives an empty list; a file that
     // cannot be read whole is told, and the list holds what was read of it.
-    void loadListFile(const QString &path, QWidget *owner);
+    void loadListFile(const QString &path);
     // Writes the list to path, then shows and stores currentListPath as the list file in use.
-    bool saveListFile(const QString &path, QWidget *owner);
+    bool saveListFile(const QString &path);
     // Whether the list in use may be dropped now. The default list is written first, at every
     // close and when another list is opened over its changes; when that fails while it holds
     // changes, the user chooses between going on without them and staying. A named list's changes
     // are saved, discarded or kept as the user answers. An unattended close asks nothing: it tells
     // what was not saved and goes on.
-    bool mayDropList(DropReason reason, QWidget *owner);
+    bool mayDropList(DropReason reason);
     QString defaultListPath() const;
 
-    void openList(FileDialogs &dialogs, QWidget *owner);
-    void save(FileDialogs &dialogs, QWidget *owner);
-    void saveAs(FileDialogs &dialogs, QWidget *owner);
+    void openList(FileDialogs &dialogs);
+    void save(FileDialogs &dialogs);
+    void saveAs(FileDialogs &dialogs);
 
 private:
     // A list file whose entries were not all loaded, and why.
@@ -53,18 +52,18 @@ private:
 
     // Writes the list to path; false, with the reason, when the list file could not be written. Once
     // it is, the list file in use is stored, and a failure there is told on its own.
-    bool writeList(const QString &path, QString *error, QWidget *owner);
-    bool mayDropDefaultList(DropReason reason, QWidget *owner);
-    bool mayDropNamedList(DropReason reason, QWidget *owner);
+    bool writeList(const QString &path, QString *error);
+    bool mayDropDefaultList(DropReason reason);
+    bool mayDropNamedList(DropReason reason);
     // After the default list could not be written: whether it may be dropped all the same.
-    bool mayDropUnsavedDefaultList(DropReason reason, const QString &error, QWidget *owner);
+    bool mayDropUnsavedDefaultList(DropReason reason, const QString &error);
     // Whether the user lets a write replace the file at path, which was not read whole.
-    bool mayWriteOver(const QString &path, QWidget *owner);
+    bool mayWriteOver(const QString &path);
     bool isPartlyRead(const QString &path) const;
     QString partlyReadNote() const;
-    void saveUnderChosenName(FileDialogs &dialogs, QWidget *owner);
-    void tellSaveFailed(const QString &path, const QString &reason, QWidget *owner);
-    void tellLoadIncomplete(const QString &path, const QString &what, QWidget *owner);
+    void saveUnderChosenName(FileDialogs &dialogs);
+    void tellSaveFailed(const QString &path, const QString &reason);
+    void tellLoadIncomplete(const QString &path, const QString &what);
 
     AppState &m_state;
     LaunchListModel &m_list;

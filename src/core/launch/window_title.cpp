@@ -1,4 +1,5 @@
 #include "core/launch/window_title.h"
+#include "core/product.h"
 
 #include <QDir>
 
@@ -12,10 +13,10 @@ QString fileNameOfPath(const QString &path)
 
 QString listWindowTitle(const QString &currentListPath)
 {
-    return fileNameOfPath(currentListPath) + QStringLiteral(" - Tavrin Orvella");
+    return fileNameOfPath(currentListPath) + QStringLiteral(" - ") + Product::kFullName;
 }
 
 QString defaultWindowTitle()
 {
-    return QStringLiteral("Default - Tavrin Orvella");
+    return QStringLiteral("Default - ") + Product::kFullName;
 }

@@ -2,7 +2,6 @@
 
 #include "core/layout/twips.h"
 
-#include <QList>
 #include <QRect>
 #include <QSize>
 #include <optional>
@@ -26,12 +25,6 @@ struct ListBoxMetrics
 // The places of the main window's controls, in twips from the client area's top left corner.
 struct MainWindowLayout
 {
-    struct NamedRect
-    {
-        const char *objectName;
-        QRect twips;
-    };
-
     QRect entriesLabel;
     QRect entryList;
     QRect addButton;
@@ -45,9 +38,6 @@ struct MainWindowLayout
     QRect delayUnitLabel;
     QRect startButton;
     QRect cancelButton;
-
-    // Every control's rectangle with its objectName, for applying them in one loop.
-    QList<NamedRect> rects() const;
 };
 
 // The controls' places for a window of this outer size in twips, whatever the size: below the

@@ -1,4 +1,5 @@
 #include "core/platform/data_folder.h"
+#include "core/product.h"
 
 #include <QDir>
 
@@ -7,7 +8,7 @@ QString dataFolderBelow(const QString &base)
     QString folder = base;
     while (folder.endsWith(u'/'))
         folder.chop(1);
-    return folder + QStringLiteral("/Orvella/");
+    return folder + u'/' + Product::kName + u'/';
 }
 
 // The user's data folder by the XDG base directory rules: XDG_DATA_HOME when it is an absolute
@@ -23,7 +24,7 @@ static QString userDataHome()
 QString locateDataFolder()
 {
     const QString base = userDataHome();
-    // The lookup stands in for one that creates the application-data folder when it is missing.
+    // A new account may not have the user's data folder yet: it is made too.
     QDir().mkpath(base);
     const QString folder = dataFolderBelow(base);
     QDir().mkdir(folder);

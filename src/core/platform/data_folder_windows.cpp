@@ -1,4 +1,5 @@
 #include "core/platform/data_folder.h"
+#include "core/product.h"
 
 #include <windows.h>
 
@@ -9,7 +10,7 @@ QString dataFolderBelow(const QString &base)
     QString folder = base;
     while (folder.endsWith(u'\\') || folder.endsWith(u'/'))
         folder.chop(1);
-    return folder + QStringLiteral("\\Orvella\\");
+    return folder + u'\\' + Product::kName + u'\\';
 }
 
 QString locateDataFolder()

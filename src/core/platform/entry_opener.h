@@ -3,8 +3,6 @@
 #include <QString>
 #include <QUrl>
 
-class QWidget;
-
 // The URL an entry is opened as: an entry with a scheme of two or more letters is an address,
 // anything else is a local file or folder, made absolute.
 QUrl urlForEntry(const QString &entry);
@@ -19,5 +17,5 @@ class EntryOpener
 {
 public:
     virtual ~EntryOpener() = default;
-    virtual void open(const QString &entry, QWidget *owner) = 0;
+    virtual void open(const QString &entry) = 0;
 };

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/product.h"
+
 #include <QList>
 #include <QString>
 
-class QWidget;
-
-// Modal message boxes, behind an interface so tests can answer them without a dialog.
+// Modal message boxes, behind an interface so tests can answer them without a dialog. Each
+// implementation knows the window its boxes show over.
 class MessageBox
 {
 public:
@@ -19,9 +20,8 @@ public:
     };
 
     virtual ~MessageBox() = default;
-    virtual void show(QWidget *owner, const QString &text, const QString &title = QStringLiteral("Orvella"),
-                      Icon icon = Icon::None) = 0;
-    // Asks with a button for each choice, titled "Orvella". The first choice is the default
+    virtual void show(const QString &text, const QString &title = Product::kName, Icon icon = Icon::None) = 0;
+    // Asks with a button for each choice, titled with the product's name. The first choice is the default
     // button; Escape and the close box answer Cancel, which every question offers.
-    virtual Answer ask(QWidget *owner, const QString &text, const QList<Choice> &choices) = 0;
+    virtual Answer ask(const QString &text, const QList<Choice> &choices) = 0;
 };

@@ -2,18 +2,18 @@
 
 #include <cstdio>
 
-void MessageChannel::show(QWidget *owner, const QString &text, const QString &title, Icon icon)
+void MessageChannel::show(const QString &text, const QString &title, Icon icon)
 {
     if (m_unattended)
         writeToStandardError(text);
     else
-        m_screen.show(owner, text, title, icon);
+        m_screen.show(text, title, icon);
 }
 
-MessageBox::Answer MessageChannel::ask(QWidget *owner, const QString &text, const QList<Choice> &choices)
+MessageBox::Answer MessageChannel::ask(const QString &text, const QList<Choice> &choices)
 {
     if (!m_unattended)
-        return m_screen.ask(owner, text, choices);
+        return m_screen.ask(text, choices);
     writeToStandardError(text);
     return Answer::Cancel;
 }

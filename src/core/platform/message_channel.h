@@ -16,8 +16,8 @@ public:
     // Whether a message was written to standard error.
     bool reportedFailure() const { return m_reportedFailure; }
 
-    void show(QWidget *owner, const QString &text, const QString &title, Icon icon) override;
-    Answer ask(QWidget *owner, const QString &text, const QList<Choice> &choices) override;
+    void show(const QString &text, const QString &title, Icon icon) override;
+    Answer ask(const QString &text, const QList<Choice> &choices) override;
 
 private:
     void writeToStandardError(const QString &text);

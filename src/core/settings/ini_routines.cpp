@@ -7,13 +7,23 @@
 
 IniRoutines::IniRoutines(MessageBox &messages) : m_messages(messages) {}
 
+namespace {
+
+// What a write routine gives for a file it did not find.
+bool notFound(QString *error)
+{
+    *error = QStringLiteral("the file was not found");
+    return false;
+}
+
+} // namespace
+
 bool IniRoutines::fileFound(const QString &iniFile, const QString &routine)
 {
     const QFileInfo info(iniFile);
     if (info.isFile() && !info.isHidden())
         return true;
-    m_messages.show(nullptr,
-                    QStringLiteral("File not found: ") + iniFile + QStringLiteral("\r\n") +
+    m_messages.show(QStringLiteral("File not found: ") + iniFile + QStringLiteral("\r\n") +
                         QStringLiteral("Please refer to code in function '%1'").arg(routine),
                     QStringLiteral("INI file not found"), MessageBox::Icon::Exclamation);
     return false;
@@ -27,30 +37,32 @@ QString IniRoutines::getKeyValue(const QString &iniFile, const QString &iniSecti
 }
 
 bool IniRoutines::addToIni(const QString &iniFile, const QString &iniSection, const QString &iniKey,
-                           const QString &iniValue)
+                           const QString &iniValue, QString *error)
 {
     if (!fileFound(iniFile, QStringLiteral("AddToINI")))
-        return false;
-    return ProfileStore(iniFile).setValue(iniSection, iniKey, iniValue);
+        return notFound(error);
+    return ProfileStore(iniFile).setValue(iniSection, iniKey, iniValue, error);
 }
 
-bool IniRoutines::deleteSection(const QString &iniFile, const QString &iniSection)
+bool IniRoutines::deleteSection(const QString &iniFile, const QString &iniSection, QString *error)
 {
     if (!fileFound(iniFile, QStringLiteral("DeleteSection")))
-        return false;
-    return ProfileStore(iniFile).removeSection(iniSection);
+        return notFound(error);
+    return ProfileStore(iniFile).removeSection(iniSection, error);
 }
 
-bool IniRoutines::deleteKey(const QString &iniFile, const QString &iniSection, const QString &iniKey)
+bool IniRoutines::deleteKey(const QString &iniFile, const QString &iniSection, const QString &iniKey,
+                            QString *error)
 {
     if (!fileFound(iniFile, QStringLiteral("DeleteKey")))
-        return false;
-    return ProfileStore(iniFile).removeKey(iniSection, iniKey);
+        return notFound(error);
+    return ProfileStore(iniFile).removeKey(iniSection, iniKey, error);
 }
 
-bool IniRoutines::deleteKeyValue(const QString &iniFile, const QString &iniSection, const QString &iniKey)
+bool IniRoutines::deleteKeyValue(const QString &iniFile, const QString &iniSection, const QString &iniKey,
+                                 QString *error)
 {
     if (!fileFound(iniFile, QStringLiteral("DeleteKeyValue")))
-        return false;
-    return ProfileStore(iniFile).setValue(iniSection, iniKey, QString());
+        return notFound(error);
+    return ProfileStore(iniFile).setValue(iniSection, iniKey, QString(), error);
 }

@@ -2,6 +2,7 @@
 
 #include "core/platform/file_save.h"
 #include "core/platform/file_system.h"
+#include "core/platform/one_line_text.h"
 #include "core/platform/text_codec.h"
 #include "core/platform/text_line_reader.h"
 
@@ -107,14 +108,9 @@ bool writeLines(const QString &path, const Lines &lines, QString *error)
     return saveFile(path, bytes, error);
 }
 
-bool holdsLineBreakOrNul(const QString &text)
-{
-    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
-}
-
 bool validSection(const QString &section, QString *error)
 {
-    if (holdsLineBreakOrNul(section)) {
+    if (!fitsOnOneLine(section)) {
         *error = QStringLiteral("a section name must not hold a line break or a NUL character");
         return false;
     }
@@ -127,7 +123,7 @@ bool validSection(const QString &section, QString *error)
 
 bool validKey(const QString &key, QString *error)
 {
-    if (holdsLineBreakOrNul(key)) {
+    if (!fitsOnOneLine(key)) {
         *error = QStringLiteral("a key name must not hold a line break or a NUL character");
         return false;
     }
@@ -214,16 +210,14 @@ QString ProfileStore::value(const QString &section, const QString &key) const
 
 bool ProfileStore::setValue(const QString &section, const QString &key, const QString &value, QString *error)
 {
-    QString ignored;
-    QString &reason = error ? *error : ignored;
-    if (!validSection(section, &reason) || !validKey(key, &reason))
+    if (!validSection(section, error) || !validKey(key, error))
         return false;
-    if (holdsLineBreakOrNul(value)) {
-        reason = QStringLiteral("a value must not hold a line break or a NUL character");
+    if (!fitsOnOneLine(value)) {
+        *error = QStringLiteral("a value must not hold a line break or a NUL character");
         return false;
     }
     Lines lines;
-    if (!readLines(m_path, &lines, &reason))
+    if (!readLines(m_path, &lines, error))
         return false;
 
     const QString sectionName = section.trimmed();
@@ -232,7 +226,7 @@ bool ProfileStore::setValue(const QString &section, const QString &key, const QS
     if (header < 0) {
         lines.append(Line::ofText(u'[' + sectionName + u']'));
         lines.append(Line::ofText(keyName + u'=' + storedForm(value)));
-        return writeLines(m_path, lines, &reason);
+        return writeLines(m_path, lines, error);
     }
     QString storedName;
     const qsizetype line = findKey(lines, header, keyName, &storedName);
@@ -241,7 +235,7 @@ bool ProfileStore::setValue(const QString &section, const QString &key, const QS
         return true;
     if (line >= 0) {
         lines[line] = Line::ofText(storedName + u'=' + storedForm(value));
-        return writeLines(m_path, lines, &reason);
+        return writeLines(m_path, lines, error);
     }
     // After the section's last key, so comments in front of the next section stay with it.
     qsizetype insertAt = header + 1;
@@ -251,15 +245,13 @@ bool ProfileStore::setValue(const QString &section, const QString &key, const QS
             insertAt = i + 1;
     }
     lines.insert(insertAt, Line::ofText(keyName + u'=' + storedForm(value)));
-    return writeLines(m_path, lines, &reason);
+    return writeLines(m_path, lines, error);
 }
 
 bool ProfileStore::removeKey(const QString &section, const QString &key, QString *error)
 {
-    QString ignored;
-    QString &reason = error ? *error : ignored;
     Lines lines;
-    if (!readLines(m_path, &lines, &reason))
+    if (!readLines(m_path, &lines, error))
         return false;
     const qsizetype header = findSection(lines, section.trimmed());
     if (header < 0)
@@ -268,15 +260,13 @@ bool ProfileStore::removeKey(const QString &section, const QString &key, QString
     if (line < 0)
         return true;
     lines.removeAt(line);
-    return writeLines(m_path, lines, &reason);
+    return writeLines(m_path, lines, error);
 }
 
 bool ProfileStore::removeSection(const QString &section, QString *error)
 {
-    QString ignored;
-    QString &reason = error ? *error : ignored;
     Lines lines;
-    if (!readLines(m_path, &lines, &reason))
+    if (!readLines(m_path, &lines, error))
         return false;
     const QString name = section.trimmed();
     qsizetype header = findSection(lines, name);
@@ -287,5 +277,5 @@ bool ProfileStore::removeSection(const QString &section, QString *error)
         lines.remove(header, sectionEnd(lines, header) - header);
         header = findSection(lines, name, header);
     }
-    return writeLines(m_path, lines, &reason);
+    return writeLines(m_path, lines, error);
 }

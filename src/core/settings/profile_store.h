@@ -29,13 +29,13 @@ public:
 
     // Stores value under key in section, creating the file, the section and the key when missing.
     // A file that already holds the value is not written.
-    bool setValue(const QString &section, const QString &key, const QString &value, QString *error = nullptr);
+    bool setValue(const QString &section, const QString &key, const QString &value, QString *error);
 
     // Removes key from section; a missing file, section or key is left as it is and counts as done.
-    bool removeKey(const QString &section, const QString &key, QString *error = nullptr);
+    bool removeKey(const QString &section, const QString &key, QString *error);
 
     // Removes section with all its keys; a missing file or section is left as it is and counts as done.
-    bool removeSection(const QString &section, QString *error = nullptr);
+    bool removeSection(const QString &section, QString *error);
 
 private:
     QString m_path;

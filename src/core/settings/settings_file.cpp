@@ -15,10 +15,7 @@ QString SettingsFile::path() const
 
 bool SettingsFile::checkReadable(QString *error)
 {
-    QString reason;
-    m_heldBack = !ProfileStore(path()).isReadable(&reason);
-    if (m_heldBack && error)
-        *error = reason;
+    m_heldBack = !ProfileStore(path()).isReadable(error);
     return !m_heldBack;
 }
 
@@ -35,8 +32,7 @@ bool SettingsFile::setValue(const QString &section, const QString &key, const QS
                         StoredSettings::readsAs(key, this->value(section, key), value)))
         return true;
     // Told after the name of a list file, the reason must say which file it is about.
-    if (error)
-        *error = QStringLiteral("the settings file \"%1\" could not be changed: %2")
-                     .arg(QDir::toNativeSeparators(path()), reason);
+    *error = QStringLiteral("the settings file \"%1\" could not be changed: %2")
+                 .arg(QDir::toNativeSeparators(path()), reason);
     return false;
 }

@@ -26,7 +26,7 @@ public:
     // Stores value under key in section, so that the next start reads it. True also when the write
     // fails but the file gives that value already (nothing is lost); false, with the reason in
     // error, otherwise, and always while the file is held back.
-    bool setValue(const QString &section, const QString &key, const QString &value, QString *error = nullptr);
+    bool setValue(const QString &section, const QString &key, const QString &value, QString *error);
 
 private:
     const AppState &m_state;

@@ -6,5 +6,5 @@
 class DesktopEntryOpener : public EntryOpener
 {
 public:
-    void open(const QString &entry, QWidget *owner) override;
+    void open(const QString &entry) override;
 };

@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-void DesktopEntryOpener::open(const QString &entry, QWidget *)
+void DesktopEntryOpener::open(const QString &entry)
 {
     // xdg-open gets the URL as its single argument: no shell ever sees the entry.
     QProcess::startDetached(QStringLiteral("xdg-open"), {openArgument(entry)});

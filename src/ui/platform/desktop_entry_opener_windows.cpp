@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-void DesktopEntryOpener::open(const QString &entry, QWidget *)
+void DesktopEntryOpener::open(const QString &entry)
 {
     QDesktopServices::openUrl(urlForEntry(entry));
 }

@@ -1,6 +1,7 @@
 #include "ui/platform/qt_file_dialogs.h"
 
 #include "core/launch/selection_text.h"
+#include "core/product.h"
 #include "ui/platform/file_chooser_dialog.h"
 
 #include <QDir>
@@ -18,20 +19,21 @@ class ListSaveDialog : public QFileDialog
 {
 public:
     explicit ListSaveDialog(QWidget *owner)
-        : QFileDialog(owner, QString(), QString(), QStringLiteral(".orvl (*.orvl)"))
+        : QFileDialog(owner, QString(), QString(),
+                      Product::kListExtension + QStringLiteral(" (*") + Product::kListExtension + u')')
     {
         setOption(QFileDialog::DontUseNativeDialog);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
-        setDefaultSuffix(QStringLiteral("orvl"));
+        setDefaultSuffix(Product::kListExtension.sliced(1));
     }
 
 protected:
     void accept() override
     {
         const QString chosen = selectedFiles().value(0);
-        if (!chosen.isEmpty() && !chosen.endsWith(QLatin1String(".orvl")) && !QFileInfo(chosen).isDir()) {
-            const QString written = chosen + QLatin1String(".orvl");
+        if (!chosen.isEmpty() && !chosen.endsWith(Product::kListExtension) && !QFileInfo(chosen).isDir()) {
+            const QString written = chosen + Product::kListExtension;
             // Also drops the file picked in the list, which would stand before the name typed.
             selectFile(written);
             if (auto *nameEdit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
@@ -50,19 +52,19 @@ QString firstChosen(QFileDialog &dialog)
 
 } // namespace
 
-QString QtFileDialogs::openListFile(QWidget *owner)
+QString QtFileDialogs::openListFile()
 {
-    QFileDialog dialog(owner, QStringLiteral("Open Saved File"), QString(),
-                       QStringLiteral("Saved File (*.orvl)"));
+    QFileDialog dialog(m_owner, QStringLiteral("Open Saved File"), QString(),
+                       QStringLiteral("Saved File (*") + Product::kListExtension + u')');
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     return firstChosen(dialog);
 }
 
-QString QtFileDialogs::saveListFile(QWidget *owner)
+QString QtFileDialogs::saveListFile()
 {
-    ListSaveDialog dialog(owner);
+    ListSaveDialog dialog(m_owner);
     if (!m_lastSaveName.isEmpty())
         dialog.selectFile(QDir::fromNativeSeparators(m_lastSaveName));
     const QString name = firstChosen(dialog);
@@ -71,17 +73,17 @@ QString QtFileDialogs::saveListFile(QWidget *owner)
     return name;
 }
 
-QString QtFileDialogs::chooseFiles(QWidget *owner)
+QString QtFileDialogs::chooseFiles()
 {
-    FileChooserDialog dialog(owner);
+    FileChooserDialog dialog(m_owner);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return selectionTextFor(dialog.chosenFiles());
 }
 
-QString QtFileDialogs::chooseFolder(QWidget *owner, const QString &title)
+QString QtFileDialogs::chooseFolder(const QString &title)
 {
-    QFileDialog dialog(owner, title);
+    QFileDialog dialog(m_owner, title);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);

@@ -1,5 +1,7 @@
 #include "ui/platform/widget_message_box.h"
+#include "core/product.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,16 +22,24 @@ QMessageBox::ButtonRole roleOf(MessageBox::Answer answer)
 
 } // namespace
 
-void WidgetMessageBox::show(QWidget *owner, const QString &text, const QString &title, Icon icon)
+QWidget *WidgetMessageBox::parentForBox() const
+{
+    // A message about a dialog's input shows over that dialog.
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog;
+    return m_owner;
+}
+
+void WidgetMessageBox::show(const QString &text, const QString &title, Icon icon)
 {
     QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
-                    QMessageBox::Ok, owner);
+                    QMessageBox::Ok, parentForBox());
     box.exec();
 }
 
-MessageBox::Answer WidgetMessageBox::ask(QWidget *owner, const QString &text, const QList<Choice> &choices)
+MessageBox::Answer WidgetMessageBox::ask(const QString &text, const QList<Choice> &choices)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Orvella"), text, QMessageBox::NoButton, owner);
+    QMessageBox box(QMessageBox::Question, Product::kName, text, QMessageBox::NoButton, parentForBox());
     QList<QPushButton *> buttons;
     for (const Choice &choice : choices) {
         QPushButton *button = box.addButton(choice.caption, roleOf(choice.answer));

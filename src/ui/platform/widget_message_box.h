@@ -2,10 +2,20 @@
 
 #include "core/platform/message_box.h"
 
-// Message boxes over QMessageBox, modal to their owner.
+class QWidget;
+
+// Message boxes over QMessageBox, modal, shown over the dialog in front of their owner window, or
+// over the owner when none is open.
 class WidgetMessageBox : public MessageBox
 {
 public:
-    void show(QWidget *owner, const QString &text, const QString &title, Icon icon) override;
-    Answer ask(QWidget *owner, const QString &text, const QList<Choice> &choices) override;
+    explicit WidgetMessageBox(QWidget *owner = nullptr) : m_owner(owner) {}
+
+    void show(const QString &text, const QString &title, Icon icon) override;
+    Answer ask(const QString &text, const QList<Choice> &choices) override;
+
+private:
+    QWidget *parentForBox() const;
+
+    QWidget *m_owner;
 };

@@ -93,10 +93,10 @@ void TestBatchRun::waitsTheDelayInTicksBetweenEntries()
     f.tick();
     f.settle();
     QCOMPARE(f.opened, QStringList{"A"});
-    QCOMPARE(f.run.elapsedMs(), 1000);
+    QCOMPARE(f.run.countedMs(), 1000);
     f.tick();
     QVERIFY(f.run.delayElapsed());
-    QCOMPARE(f.run.elapsedMs(), 0);
+    QCOMPARE(f.run.countedMs(), 0);
     f.settle();
     QCOMPARE(f.opened, (QStringList{"A", "B"}));
     QCOMPARE(f.list.currentIndex(), 1);
@@ -136,7 +136,7 @@ void TestBatchRun::waitEndsWhenTheClockHasSeenTheDelay()
         f.settle();
     }
     QCOMPARE(f.opened, (QStringList{"A", "B"}));
-    QCOMPARE(f.run.elapsedMs(), 0);
+    QCOMPARE(f.run.countedMs(), 0);
 }
 
 // No polling: an early last tick sets one wake-up for the milliseconds still missing, and the
@@ -152,7 +152,7 @@ void TestBatchRun::earlyTickWakesTheRunOnceMoreForTheRest()
     f.run.countDelayTick();
     QVERIFY(f.delayTimer()->isActive());
     QCOMPARE(f.delayTimer()->interval(), 96);
-    QCOMPARE(f.run.elapsedMs(), 2000);
+    QCOMPARE(f.run.countedMs(), 2000);
     QVERIFY(!f.run.delayElapsed());
 
     f.nowMs = 2000;
@@ -208,9 +208,9 @@ void TestBatchRun::ticksAfterCancelChangeNothing()
     f.tick();
     f.run.cancel();
     QVERIFY(f.run.cancelRequested());
-    const int elapsed = f.run.elapsedMs();
+    const int elapsed = f.run.countedMs();
     f.tick(5);
-    QCOMPARE(f.run.elapsedMs(), elapsed);
+    QCOMPARE(f.run.countedMs(), elapsed);
 }
 
 void TestBatchRun::startDuringRunIsDropped()

@@ -1,7 +1,11 @@
 #include "core/launch/launch_list_model.h"
+#include "core/platform/one_line_text.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+// The most entries a list holds, as the user is told.
+constexpr int kListCap = 32767;
 
 class TestLaunchListModel : public QObject
 {
@@ -117,11 +121,11 @@ void TestLaunchListModel::operations()
 void TestLaunchListModel::appendBeyondCapIsRefused()
 {
     LaunchListModel list;
-    list.replaceAll(QStringList(LaunchListModel::kMaxEntries - 1, "x"));
+    list.replaceAll(QStringList(kListCap - 1, "x"));
     QVERIFY(list.append("last"));
     QVERIFY(list.isFull());
     QVERIFY(!list.append("one too many"));
-    QCOMPARE(list.count(), LaunchListModel::kMaxEntries);
+    QCOMPARE(list.count(), kListCap);
     QCOMPARE(list.entry(list.count() - 1), "last");
 }
 
@@ -130,8 +134,8 @@ void TestLaunchListModel::replaceAllTakesNoMoreThanCap()
     LaunchListModel list;
     list.append("old");
     list.setCurrentIndex(0);
-    list.replaceAll(QStringList(LaunchListModel::kMaxEntries + 5, "x"));
-    QCOMPARE(list.count(), LaunchListModel::kMaxEntries);
+    list.replaceAll(QStringList(kListCap + 5, "x"));
+    QCOMPARE(list.count(), kListCap);
     QCOMPARE(list.currentIndex(), -1);
 }
 
@@ -192,7 +196,7 @@ void TestLaunchListModel::textALineCannotHoldNeverEnters_data()
 void TestLaunchListModel::textALineCannotHoldNeverEnters()
 {
     QFETCH(QString, text);
-    QVERIFY(!LaunchListModel::canHold(text));
+    QVERIFY(!fitsOnOneLine(text));
     LaunchListModel list;
     list.replaceAll({"A", text, "B"});
     QCOMPARE(list.entries(), (QStringList{"A", "B"}));

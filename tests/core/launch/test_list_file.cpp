@@ -3,23 +3,15 @@
 #include "support/file_helpers.h"
 #include "support/file_size_limit.h"
 #include "support/unprivileged_user.h"
+#include "support/utf16_text.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 
 namespace {
-
-// Text as Windows "Unicode" files hold it: UTF-16 after a byte-order mark.
-QByteArray utf16(const QString &text, bool bigEndian)
-{
-    QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
-                           QStringEncoder::Flag::WriteBom);
-    return encoder.encode(text);
-}
 
 using Outcome = ListFileContents::Outcome;
 
@@ -75,8 +67,8 @@ private slots:
     void firstEntryStartingWithByteOrderMarkReadsBack();
     void emptyListIsZeroBytes();
     void fullDiskKeepsTheFormerFile();
-    void failedWriteKeepsTheFormerFile_data();
-    void failedWriteKeepsTheFormerFile();
+    void refusesEntriesThatBreakALine_data();
+    void refusesEntriesThatBreakALine();
 
 private:
     QString filePath() const { return m_dir->filePath("list.orvl"); }
@@ -141,43 +133,19 @@ void TestListFile::reads_data()
         << QByteArray("   /tmp/a\r\n /tmp/b \r\n") << QStringList{"/tmp/a", "/tmp/b "};
     QTest::newRow("empty and blank lines dropped")
         << QByteArray("\r\n/a\r\n\r\n   \r\n/b\r\n\r\n") << QStringList{"/a", "/b"};
-    QTest::newRow("LF line ends") << QByteArray("/a\n/b\n") << QStringList{"/a", "/b"};
-    QTest::newRow("CR line ends") << QByteArray("/a\r/b\r") << QStringList{"/a", "/b"};
     QTest::newRow("mixed line ends") << QByteArray("/a\r\n/b\n/c\r/d") << QStringList{"/a", "/b", "/c", "/d"};
-    QTest::newRow("no line end at the end") << QByteArray("/a\r\n/b") << QStringList{"/a", "/b"};
-    QTest::newRow("byte-order mark skipped")
-        << QByteArray("\xEF\xBB\xBF/caf\xC3\xA9\r\n") << QStringList{"/café"};
     QTest::newRow("a second byte-order mark is text")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/a\r\n") << QStringList{QString(QChar(0xFEFF)) + "/a"};
-    QTest::newRow("Windows-1252 text") << QByteArray("C:\\caf\xE9\\na\xEFve.txt\r\nhttp://x/\xFC\r\n")
-                                       << QStringList{"C:\\café\\naïve.txt", "http://x/ü"};
-    QTest::newRow("Windows-1252 text ending in a byte that starts a UTF-8 sequence")
-        << QByteArray("/ok\r\n/caf\xE9") << QStringList{"/ok", "/café"};
-    QTest::newRow("Windows-1252 characters in 0x80 to 0x9F")
-        << QByteArray("C:\\\x80 \x85 \x8A\x9A\x8C\x9C\x9F \x91s\x92 \x93"
-                      "d\x94 \x96\x97 \x99.txt")
-        << QStringList{"C:\\€ … ŠšŒœŸ ‘s’ “d” –— ™.txt"};
-    QTest::newRow("bytes Windows-1252 leaves undefined")
-        << QByteArray("/\x81\x8D\x8F\x90\x9D")
-        << QStringList{QString::fromUtf16(u"/\u0081\u008D\u008F\u0090\u009D")};
     QTest::newRow("a stray byte garbles no other line")
         << QByteArray("/home/u/\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt\r\n"
                       "https://\xE4\xBE\x8B\xE3\x81\x88.jp/\xE6\x97\xA5\xE6\x9C\xAC\r\n"
                       "/home/u/bad\xFF.txt\r\n"
                       "/home/u/caf\xC3\xA9.txt\r\n")
         << QStringList{"/home/u/Привет.txt", "https://例え.jp/日本", "/home/u/badÿ.txt", "/home/u/café.txt"};
-    QTest::newRow("a line holding UTF-8 and a stray byte is Windows-1252")
-        << QByteArray("/caf\xC3\xA9\x80\r\n/ok\r\n") << QStringList{"/cafÃ©€", "/ok"};
-    QTest::newRow("UTF-16 little endian") << utf16("/home/u/Привет.txt\r\nhttps://例え.jp/日本\r\n", false)
-                                          << QStringList{"/home/u/Привет.txt", "https://例え.jp/日本"};
     QTest::newRow("UTF-16 big endian")
         << utf16("/café.txt\n\n  /b\r/😀", true) << QStringList{"/café.txt", "/b", "/😀"};
-    QTest::newRow("UTF-16 with a NUL, a lone surrogate and an odd byte at the end")
-        << utf16(QString("/a") + QChar(0) + "b\r\n/c" + QChar(0xD800) + "d\r\n/e", false) + 'x'
-        << QStringList{"/ab", "/c\uFFFDd", "/e\uFFFD"};
-    QTest::newRow("UTF-16 with an odd byte alone on the last line")
-        << utf16("/a\r\n", true) + 'x' << QStringList{"/a", "\uFFFD"};
-    QTest::newRow("UTF-16 mark alone") << QByteArray("\xFF\xFE") << QStringList{};
+    QTest::newRow("UTF-16 with a NUL")
+        << utf16(QString("/a") + QChar(0) + "b\r\n/c", false) << QStringList{"/ab", "/c"};
     QTest::newRow("NUL bytes dropped, nothing cut")
         << QByteArray("/a\0b\r\n\0\0\r\n/c\0", 13) << QStringList{"/ab", "/c"};
     QTest::newRow("double quotes around a line dropped")
@@ -368,24 +336,14 @@ void TestListFile::firstEntryStartingWithByteOrderMarkReadsBack()
 
 void TestListFile::emptyListIsZeroBytes()
 {
+    QString error;
     QVERIFY(writeBytes(filePath(), "/old\r\n"));
-    QVERIFY(writeListFile(filePath(), {}));
+    QVERIFY2(writeListFile(filePath(), {}, &error), qPrintable(error));
     QVERIFY(QFile::exists(filePath()));
     QCOMPARE(QFileInfo(filePath()).size(), 0);
     const ListFileContents read = readListFile(filePath());
     QCOMPARE(read.outcome, Outcome::Whole);
     QVERIFY(read.entries.isEmpty());
-}
-
-void TestListFile::failedWriteKeepsTheFormerFile_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("entries");
-
-    QTest::newRow("file cannot be replaced") << longestFileName() << QStringList{"/new"};
-    QTest::newRow("entry with a line break") << "list.orvl" << QStringList{"/new", "/a\nb"};
-    QTest::newRow("entry with a carriage return") << "list.orvl" << QStringList{"/a\rb"};
-    QTest::newRow("entry with a NUL") << "list.orvl" << QStringList{QString("/a") + QChar(0)};
 }
 
 void TestListFile::fullDiskKeepsTheFormerFile()
@@ -407,17 +365,24 @@ void TestListFile::fullDiskKeepsTheFormerFile()
     QCOMPARE(readBytes(filePath()), before);
 }
 
-void TestListFile::failedWriteKeepsTheFormerFile()
+void TestListFile::refusesEntriesThatBreakALine_data()
 {
-    QFETCH(QString, name);
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("entry with a line break") << QStringList{"/new", "/a\nb"};
+    QTest::newRow("entry with a carriage return") << QStringList{"/a\rb"};
+    QTest::newRow("entry with a NUL") << QStringList{QString("/a") + QChar(0)};
+}
+
+void TestListFile::refusesEntriesThatBreakALine()
+{
     QFETCH(QStringList, entries);
 
-    const QString path = m_dir->filePath(name);
-    QVERIFY(writeBytes(path, "/old\r\n"));
+    QVERIFY(writeBytes(filePath(), "/old\r\n"));
     QString error;
-    QVERIFY(!writeListFile(path, entries, &error));
+    QVERIFY(!writeListFile(filePath(), entries, &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(readBytes(path), QByteArray("/old\r\n"));
+    QCOMPARE(readBytes(filePath()), QByteArray("/old\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

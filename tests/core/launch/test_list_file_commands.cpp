@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The most entries a list holds, as the user is told.
+constexpr int kListCap = 32767;
+
 Q_DECLARE_METATYPE(ListFileCommands::DropReason)
 Q_DECLARE_METATYPE(MessageBox::Answer)
 Q_DECLARE_METATYPE(QList<MessageBox::Answer>)
@@ -100,7 +103,7 @@ void startChangedNamedList(CommandsFixture &f)
 {
     f.writeFile("mine.orvl", "/old\r\n");
     f.state.currentListPath = f.path("mine.orvl");
-    f.commands.loadListFile(f.state.currentListPath, nullptr);
+    f.commands.loadListFile(f.state.currentListPath);
     f.list.append("/new");
 }
 
@@ -134,13 +137,13 @@ void TestListFileCommands::openCancelledChangesNothing()
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
         }
-        f.commands.loadListFile(f.commands.defaultListPath(), nullptr);
+        f.commands.loadListFile(f.commands.defaultListPath());
     }
     const QDateTime listTime = QFileInfo(f.path("Untitled.orvl")).lastModified();
     const QDateTime settingsTime = QFileInfo(f.path("settings.ini")).lastModified();
     f.list.append("/b");
 
-    f.commands.openList(f.dialogs, nullptr);
+    f.commands.openList(f.dialogs);
 
     QCOMPARE(f.dialogs.asked, QStringList{"open"});
     QCOMPARE(f.list.entries().last(), "/b");
@@ -163,7 +166,7 @@ void TestListFileCommands::openLoadsAndRemembersTheFile()
     CommandsFixture f;
     f.writeFile("work.orvl", "/home/a b.txt\r\nhttps://example.org/?q=1,2\r\n");
     f.dialogs.openAnswers = {f.path("work.orvl")};
-    f.commands.openList(f.dialogs, nullptr);
+    f.commands.openList(f.dialogs);
     QCOMPARE(f.list.entries(), (QStringList{"/home/a b.txt", "https://example.org/?q=1,2"}));
     QCOMPARE(f.list.currentIndex(), -1);
     QCOMPARE(f.title, "work.orvl - Tavrin Orvella");
@@ -176,12 +179,12 @@ void TestListFileCommands::openOfAMissingFileEmptiesTheListAndNamesIt()
     CommandsFixture f;
     f.list.replaceAll({"/a"});
     f.dialogs.openAnswers = {f.path("new.orvl")};
-    f.commands.openList(f.dialogs, nullptr);
+    f.commands.openList(f.dialogs);
     QVERIFY(f.list.isEmpty());
     QCOMPARE(f.title, "new.orvl - Tavrin Orvella");
     QCOMPARE(f.storedFile(), f.path("new.orvl"));
     f.list.append("/b");
-    f.commands.save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs);
     QCOMPARE(f.fileBytes("new.orvl"), QByteArray("/b\r\n"));
 }
 
@@ -190,7 +193,7 @@ void TestListFileCommands::saveWithAFileWritesWithoutDialog()
     CommandsFixture f;
     f.writeFile("work.orvl", "/old\r\n");
     f.state.currentListPath = f.path("work.orvl");
-    f.commands.save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs);
     QVERIFY(f.dialogs.asked.isEmpty());
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.fileBytes("work.orvl"), QByteArray());
@@ -216,7 +219,7 @@ void TestListFileCommands::saveOfTheDefaultListAsksForAName()
     CommandsFixture f;
     f.list.replaceAll({"/a", "https://x.example/a,b"});
     f.dialogs.saveAnswers = {f.path(answer)};
-    f.commands.save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs);
     QCOMPARE(f.fileBytes(written), QByteArray("/a\r\nhttps://x.example/a,b\r\n"));
     QCOMPARE(f.state.currentListPath, f.path(written));
     QCOMPARE(f.title, written + " - Tavrin Orvella");
@@ -226,7 +229,7 @@ void TestListFileCommands::saveOfTheDefaultListAsksForAName()
 void TestListFileCommands::saveAsOnEmptyListOnlyTellsTheUser()
 {
     CommandsFixture f;
-    f.commands.saveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs);
     QCOMPARE(f.messages.texts(), QStringList{"Please add File / Folder / URL before you proceed!"});
     QCOMPARE(f.messages.shown.first().title, "Orvella");
     QVERIFY(f.dialogs.asked.isEmpty());
@@ -238,9 +241,9 @@ void TestListFileCommands::saveAsCancelledWritesNothing()
     CommandsFixture f;
     f.list.replaceAll({"/a"});
     f.dialogs.saveAnswers = {f.path("first")};
-    f.commands.saveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs);
     f.list.append("/b");
-    f.commands.saveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs);
     QCOMPARE(f.dialogs.asked, (QStringList{"save", "save"}));
     QCOMPARE(f.fileBytes("first.orvl"), QByteArray("/a\r\n"));
     QCOMPARE(f.state.currentListPath, f.path("first.orvl"));
@@ -252,9 +255,9 @@ void TestListFileCommands::saveAsThenSaveWritesTheSameFile()
     CommandsFixture f;
     f.list.replaceAll({"/a"});
     f.dialogs.saveAnswers = {f.path("work")};
-    f.commands.saveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs);
     f.list.append("/b");
-    f.commands.save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs);
     QCOMPARE(f.dialogs.asked, QStringList{"save"});
     QCOMPARE(f.fileBytes("work.orvl"), QByteArray("/a\r\n/b\r\n"));
 }
@@ -268,14 +271,15 @@ void TestListFileCommands::failedSaveTellsAndKeepsEverything_data()
 
 void TestListFileCommands::failedSaveTellsAndKeepsEverything()
 {
+    QString error;
     QFETCH(QString, answer);
     CommandsFixture f;
     f.writeFile("old.orvl", "/old\r\n");
     f.state.currentListPath = f.path("old.orvl");
-    f.settings.setValue("CurrentFile", "File", f.state.currentListPath);
+    f.settings.setValue("CurrentFile", "File", f.state.currentListPath, &error);
     f.list.replaceAll({"/a"});
     f.dialogs.saveAnswers = {f.path(answer)};
-    f.commands.saveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY2(f.messages.shown.first().text.contains(answer.section('/', -1).section('\n', 0, 0)),
              qPrintable(f.messages.shown.first().text));
@@ -301,7 +305,7 @@ void TestListFileCommands::defaultListIsWrittenOnlyForTheMarker()
     CommandsFixture f;
     f.state.currentListPath = current;
     f.list.replaceAll({"/a"});
-    QVERIFY(f.commands.mayDropList(ListFileCommands::DropReason::ClosesUnattended, nullptr));
+    QVERIFY(f.commands.mayDropList(ListFileCommands::DropReason::ClosesUnattended));
     QCOMPARE(QFile::exists(f.path("Untitled.orvl")), written);
     if (written)
         QCOMPARE(f.storedFile(), "Untitled");
@@ -315,9 +319,8 @@ void TestListFileCommands::oversizedListFileIsCutAndToldOnce_data()
     QTest::addColumn<qint64>("size");
     QTest::addColumn<int>("count");
 
-    const QByteArray full = QByteArray("/x\r\n").repeated(LaunchListModel::kMaxEntries + 3);
-    QTest::newRow("more entries than a list holds")
-        << full << qint64(full.size()) << LaunchListModel::kMaxEntries;
+    const QByteArray full = QByteArray("/x\r\n").repeated(kListCap + 3);
+    QTest::newRow("more entries than a list holds") << full << qint64(full.size()) << kListCap;
     QTest::newRow("more bytes than a list file holds")
         << QByteArray("/x\r\n/y\r\n") << qint64(1LL << 31) << 2;
 }
@@ -331,7 +334,7 @@ void TestListFileCommands::oversizedListFileIsCutAndToldOnce()
     CommandsFixture f;
     f.writeFile("big.orvl", start);
     QVERIFY(QFile::resize(f.path("big.orvl"), size));
-    f.commands.loadListFile(f.path("big.orvl"), nullptr);
+    f.commands.loadListFile(f.path("big.orvl"));
     QCOMPARE(f.list.count(), count);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("big.orvl"));
@@ -356,10 +359,10 @@ void TestListFileCommands::failedSettingsWriteIsToldByName()
     f.list.replaceAll({"/a"});
     if (saveAs) {
         f.dialogs.saveAnswers = {f.path("work")};
-        f.commands.saveAs(f.dialogs, nullptr);
+        f.commands.saveAs(f.dialogs);
     } else {
         f.state.currentListPath = f.path("work.orvl");
-        QVERIFY(f.commands.saveListFile(f.state.currentListPath, nullptr));
+        QVERIFY(f.commands.saveListFile(f.state.currentListPath));
     }
 
     // The list is safe in its file, which stays the list in use; only the settings file failed.
@@ -379,19 +382,19 @@ void TestListFileCommands::loadsAndSavesMarkTheListUnmodified()
 {
     CommandsFixture f;
     f.writeFile("work.orvl", "/a\r\n");
-    f.commands.loadListFile(f.path("work.orvl"), nullptr);
+    f.commands.loadListFile(f.path("work.orvl"));
     QVERIFY(!f.list.isModified());
     f.list.append("/b");
     QVERIFY(f.list.isModified());
 
     f.dialogs.saveAnswers = {f.path("missing/work"), f.path("work")};
-    f.commands.saveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs);
     QVERIFY(f.list.isModified());
-    f.commands.saveAs(f.dialogs, nullptr);
+    f.commands.saveAs(f.dialogs);
     QVERIFY(!f.list.isModified());
 
     f.list.removeAllEntries();
-    f.commands.save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs);
     QVERIFY(!f.list.isModified());
     QCOMPARE(f.fileBytes("work.orvl"), QByteArray());
 }
@@ -428,7 +431,7 @@ void TestListFileCommands::changesToANamedListAreAskedAbout()
     startChangedNamedList(f);
     f.messages.answers = {answer};
 
-    QCOMPARE(f.commands.mayDropList(reason, nullptr), mayDrop);
+    QCOMPARE(f.commands.mayDropList(reason), mayDrop);
 
     QCOMPARE(f.messages.asked.size(), 1);
     const RecordingMessageBox::Asked &question = f.messages.asked.first();
@@ -450,7 +453,7 @@ void TestListFileCommands::failedSaveOfTheAnswerKeepsTheList()
     QVERIFY(QDir(f.dir.path()).mkdir("mine.orvl"));
     f.messages.answers = {Answer::Save};
 
-    QVERIFY(!f.commands.mayDropList(DropReason::UserCloses, nullptr));
+    QVERIFY(!f.commands.mayDropList(DropReason::UserCloses));
 
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("mine.orvl"));
@@ -487,11 +490,11 @@ void TestListFileCommands::nothingIsAskedWhenNothingIsLost()
     } else {
         f.writeFile("Untitled.orvl", "/old\r\n");
     }
-    f.commands.loadListFile(list == "named" ? f.path("mine.orvl") : f.commands.defaultListPath(), nullptr);
+    f.commands.loadListFile(list == "named" ? f.path("mine.orvl") : f.commands.defaultListPath());
     if (changed)
         f.list.append("/new");
 
-    QVERIFY(f.commands.mayDropList(reason, nullptr));
+    QVERIFY(f.commands.mayDropList(reason));
 
     QVERIFY(f.messages.asked.isEmpty());
     QVERIFY(f.messages.shown.isEmpty());
@@ -528,7 +531,7 @@ void TestListFileCommands::failedDefaultListWriteOffersToStay()
     f.list.replaceAll({"/a"});
     f.messages.answers = {answer};
 
-    QCOMPARE(f.commands.mayDropList(reason, nullptr), mayDrop);
+    QCOMPARE(f.commands.mayDropList(reason), mayDrop);
 
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.messages.asked.size(), 1);
@@ -560,7 +563,7 @@ void TestListFileCommands::failedDefaultListWriteIsOnlyToldWhenNoOneIsAsked()
     if (!changed)
         f.list.markUnmodified();
 
-    QVERIFY(f.commands.mayDropList(reason, nullptr));
+    QVERIFY(f.commands.mayDropList(reason));
 
     QVERIFY(f.messages.asked.isEmpty());
     QCOMPARE(f.messages.shown.size(), 1);
@@ -586,7 +589,7 @@ void TestListFileCommands::openSavesTheChangedDefaultListBeforeReplacingIt()
         f.list.markUnmodified();
     f.dialogs.openAnswers = {f.path("work.orvl")};
 
-    f.commands.openList(f.dialogs, nullptr);
+    f.commands.openList(f.dialogs);
 
     QCOMPARE(f.fileBytes("Untitled.orvl"), changed ? QByteArray("/a\r\n/b\r\n") : QByteArray("<missing>"));
     QCOMPARE(f.list.entries(), QStringList{"/w"});
@@ -600,7 +603,7 @@ void TestListFileCommands::unattendedCloseTellsOfChangesItDrops()
     CommandsFixture f;
     startChangedNamedList(f);
 
-    QVERIFY(f.commands.mayDropList(DropReason::ClosesUnattended, nullptr));
+    QVERIFY(f.commands.mayDropList(DropReason::ClosesUnattended));
 
     QVERIFY(f.messages.asked.isEmpty());
     QCOMPARE(f.messages.shown.size(), 1);
@@ -684,7 +687,7 @@ void TestListFileCommands::partlyReadDefaultListIsKeptUnlessTheUserChooses()
     {
         const UnprivilegedUser user({f.dir.path(), path});
         QVERIFY(user.isReady());
-        f.commands.loadListFile(path, nullptr);
+        f.commands.loadListFile(path);
         QCOMPARE(f.list.entries(), shown);
         QCOMPARE(f.messages.shown.size(), 1);
         QVERIFY2(f.messages.shown.first().text.contains(QDir::toNativeSeparators(path)),
@@ -700,7 +703,7 @@ void TestListFileCommands::partlyReadDefaultListIsKeptUnlessTheUserChooses()
         }
         f.messages.answers = answers;
 
-        QCOMPARE(f.commands.mayDropList(reason, nullptr), mayDrop);
+        QCOMPARE(f.commands.mayDropList(reason), mayDrop);
 
         QCOMPARE(f.messages.asked.size(), answers.size());
         if (!answers.isEmpty()) {
@@ -735,11 +738,11 @@ void TestListFileCommands::saveOverAPartlyReadFileAsksFirst()
     const QByteArray before = QByteArray("/x\r\n").repeated(32768);
     f.writeFile("big.orvl", before);
     f.state.currentListPath = f.path("big.orvl");
-    f.commands.loadListFile(f.state.currentListPath, nullptr);
+    f.commands.loadListFile(f.state.currentListPath);
     f.list.append("/ignored by the cap");
     f.messages.answers = {answer};
 
-    f.commands.save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs);
 
     QCOMPARE(f.messages.asked.size(), 1);
     QCOMPARE(f.messages.asked.first().captions(), (QStringList{"Cancel", "Replace"}));
@@ -749,7 +752,7 @@ void TestListFileCommands::saveOverAPartlyReadFileAsksFirst()
         return;
     }
     QCOMPARE(f.fileBytes("big.orvl").size(), before.size() - 4);
-    f.commands.save(f.dialogs, nullptr);
+    f.commands.save(f.dialogs);
     QCOMPARE(f.messages.asked.size(), 1);
 }
 
@@ -777,7 +780,7 @@ void TestListFileCommands::openTellsWhenTheSettingsKeepTheFormerList()
     {
         const UnprivilegedUser user({f.dir.path(), f.settings.path(), f.path("work.orvl")});
         QVERIFY(user.isReady());
-        f.commands.openList(f.dialogs, nullptr);
+        f.commands.openList(f.dialogs);
     }
     QCOMPARE(f.list.entries(), QStringList{"/w"});
     QCOMPARE(f.messages.shown.size(), told ? 1 : 0);

@@ -1,6 +1,8 @@
 #include "core/layout/resize_layout.h"
+#include "support/layout_places.h"
 
 #include <QTest>
+#include <iterator>
 
 class TestResizeLayout : public QObject
 {
@@ -29,9 +31,9 @@ constexpr ListBoxMetrics kDesignList{195, 60};
 
 static QRect rectOf(const MainWindowLayout &layout, const QByteArray &name)
 {
-    for (const MainWindowLayout::NamedRect &named : layout.rects()) {
-        if (name == named.objectName)
-            return named.twips;
+    for (const auto &[placed, place] : kLayoutPlaces) {
+        if (name == placed)
+            return layout.*place;
     }
     return {};
 }
@@ -69,7 +71,7 @@ void TestResizeLayout::designGeometryAtMinimum()
     QFETCH(QRect, expected);
     const auto layout = layoutMainWindow(QSize(13005, 10230), false, kDesignList);
     QVERIFY(layout);
-    QCOMPARE(layout->rects().size(), designGeometry().size());
+    QCOMPARE(qsizetype(std::size(kLayoutPlaces)), designGeometry().size());
     QCOMPARE(rectOf(*layout, QTest::currentDataTag()), expected);
 }
 
@@ -166,8 +168,8 @@ void TestResizeLayout::smallWindowHoldsEveryControl()
     const QRect client(QPoint(0, 0), clientPixels * kTwipsPerPixel);
     const auto layout = layoutMainWindow(windowSizeTwips(clientPixels), false, {255, 60});
     QVERIFY(layout);
-    for (const MainWindowLayout::NamedRect &control : layout->rects())
-        QVERIFY2(client.contains(control.twips), control.objectName);
+    for (const auto &[name, place] : kLayoutPlaces)
+        QVERIFY2(client.contains((*layout).*place), name);
 }
 
 void TestResizeLayout::tinyWindowGivesNoNegativeSize_data()
@@ -183,8 +185,10 @@ void TestResizeLayout::tinyWindowGivesNoNegativeSize()
     QFETCH(QSize, window);
     const auto layout = layoutMainWindow(window, false, kDesignList);
     QVERIFY(layout);
-    for (const MainWindowLayout::NamedRect &control : layout->rects())
-        QVERIFY2(control.twips.width() >= 0 && control.twips.height() >= 0, control.objectName);
+    for (const auto &[name, place] : kLayoutPlaces) {
+        const QRect rect = (*layout).*place;
+        QVERIFY2(rect.width() >= 0 && rect.height() >= 0, name);
+    }
     QVERIFY(layout->entryList.height() >= kDesignList.rowTwips + kDesignList.frameTwips);
 }
 

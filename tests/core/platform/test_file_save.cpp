@@ -42,6 +42,8 @@ private slots:
     void onlyRegularFilesAreWritten();
     void readOnlyFileIsNotReplaced();
     void fullDiskKeepsTheFormerFileWrittenInPlace();
+    void fileThatCannotBeReplacedIsKept();
+    void missingFolderIsNotCreated();
 
 private:
     QString filePath() const { return m_dir->filePath("file.txt"); }
@@ -97,6 +99,7 @@ void TestFileSave::writesTheWholeFile()
     const bool saved =
         readOnlyFolder ? saveInReadOnlyFolder(bytes, &error) : saveFile(filePath(), bytes, &error);
     QVERIFY2(saved, qPrintable(error));
+    QCOMPARE(error, QString());
     QCOMPARE(readBytes(filePath()), bytes);
     // Where the folder takes new files, a new file takes the former one's place; where it does not,
     // the file itself is written.
@@ -222,6 +225,29 @@ void TestFileSave::fullDiskKeepsTheFormerFileWrittenInPlace()
     QVERIFY(!saved);
     QVERIFY2(error.contains("no room"), qPrintable(error));
     QVERIFY(readBytes(path) == before);
+}
+
+// A file whose name is as long as a name may be leaves no room for the longer name the new file
+// takes beside it on its way into place. The folder takes new files, so the file is not written
+// where it stands either.
+void TestFileSave::fileThatCannotBeReplacedIsKept()
+{
+    const QString path = m_dir->filePath(longestFileName());
+    const QByteArray before("old\r\n");
+    QVERIFY(writeBytes(path, before));
+    QString error;
+    QVERIFY(!saveFile(path, "new\r\n", &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{longestFileName()});
+}
+
+void TestFileSave::missingFolderIsNotCreated()
+{
+    QString error;
+    QVERIFY(!saveFile(m_dir->filePath("missing/file.txt"), "new\r\n", &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("missing")));
 }
 
 QTEST_GUILESS_MAIN(TestFileSave)

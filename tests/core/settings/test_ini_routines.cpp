@@ -58,6 +58,7 @@ void TestIniRoutines::fileNotFound_data()
 
 void TestIniRoutines::fileNotFound()
 {
+    QString error;
     QFETCH(QString, routine);
     QFETCH(QString, kind);
     QFETCH(QString, named);
@@ -77,17 +78,16 @@ void TestIniRoutines::fileNotFound()
     if (routine == "getKeyValue")
         read = ini.getKeyValue(path, "S", "k");
     else if (routine == "addToIni")
-        written = ini.addToIni(path, "S", "k", "new");
+        written = ini.addToIni(path, "S", "k", "new", &error);
     else if (routine == "deleteSection")
-        written = ini.deleteSection(path, "S");
+        written = ini.deleteSection(path, "S", &error);
     else if (routine == "deleteKey")
-        written = ini.deleteKey(path, "S", "k");
+        written = ini.deleteKey(path, "S", "k", &error);
     else
-        written = ini.deleteKeyValue(path, "S", "k");
+        written = ini.deleteKeyValue(path, "S", "k", &error);
 
     QCOMPARE(m_messages.shown.size(), 1);
     const RecordingMessageBox::Shown &shown = m_messages.shown.first();
-    QCOMPARE(shown.owner, nullptr);
     QCOMPARE(shown.text, "File not found: " + path + "\r\nPlease refer to code in function '" + named + "'");
     QCOMPARE(shown.title, QString("INI file not found"));
     QCOMPARE(shown.icon, MessageBox::Icon::Exclamation);
@@ -116,53 +116,58 @@ void TestIniRoutines::missingSectionOrKeyReadsEmpty()
 
 void TestIniRoutines::valuesReadBackWhole()
 {
+    QString error;
     const QString value = QString(300, u'v') + u'!';
     QVERIFY(writeBytes(iniPath(), ""));
     IniRoutines ini(m_messages);
-    QVERIFY(ini.addToIni(iniPath(), "S", "k", value));
+    QVERIFY2(ini.addToIni(iniPath(), "S", "k", value, &error), qPrintable(error));
     QCOMPARE(ini.getKeyValue(iniPath(), "S", "k"), value);
     QVERIFY(m_messages.shown.isEmpty());
 }
 
 void TestIniRoutines::addToIniAddsAndReplaces()
 {
+    QString error;
     QVERIFY(writeBytes(iniPath(), "; keep\r\n[S]\r\nk=1\r\n"));
     IniRoutines ini(m_messages);
-    QVERIFY(ini.addToIni(iniPath(), "S", "k", "2"));
-    QVERIFY(ini.addToIni(iniPath(), "T", "j", "3"));
+    QVERIFY2(ini.addToIni(iniPath(), "S", "k", "2", &error), qPrintable(error));
+    QVERIFY2(ini.addToIni(iniPath(), "T", "j", "3", &error), qPrintable(error));
     QCOMPARE(readBytes(iniPath()), QByteArray("; keep\r\n[S]\r\nk=2\r\n[T]\r\nj=3\r\n"));
     QVERIFY(m_messages.shown.isEmpty());
 }
 
 void TestIniRoutines::deleteKeyValueAddsAnEmptyKey()
 {
+    QString error;
     QVERIFY(writeBytes(iniPath(), "[S]\r\nk=1\r\n"));
     IniRoutines ini(m_messages);
-    QVERIFY(ini.deleteKeyValue(iniPath(), "S", "k"));
-    QVERIFY(ini.deleteKeyValue(iniPath(), "S", "new"));
-    QVERIFY(ini.deleteKeyValue(iniPath(), "T", "other"));
+    QVERIFY2(ini.deleteKeyValue(iniPath(), "S", "k", &error), qPrintable(error));
+    QVERIFY2(ini.deleteKeyValue(iniPath(), "S", "new", &error), qPrintable(error));
+    QVERIFY2(ini.deleteKeyValue(iniPath(), "T", "other", &error), qPrintable(error));
     QCOMPARE(readBytes(iniPath()), QByteArray("[S]\r\nk=\r\nnew=\r\n[T]\r\nother=\r\n"));
     QVERIFY(m_messages.shown.isEmpty());
 }
 
 void TestIniRoutines::deletingMissingNamesChangesNothing()
 {
+    QString error;
     const QByteArray content("[S]\nk=1\n");
     QVERIFY(writeBytes(iniPath(), content));
     IniRoutines ini(m_messages);
-    QVERIFY(ini.deleteSection(iniPath(), "T"));
-    QVERIFY(ini.deleteKey(iniPath(), "S", "j"));
-    QVERIFY(ini.deleteKey(iniPath(), "T", "k"));
+    QVERIFY2(ini.deleteSection(iniPath(), "T", &error), qPrintable(error));
+    QVERIFY2(ini.deleteKey(iniPath(), "S", "j", &error), qPrintable(error));
+    QVERIFY2(ini.deleteKey(iniPath(), "T", "k", &error), qPrintable(error));
     QCOMPARE(readBytes(iniPath()), content);
     QVERIFY(m_messages.shown.isEmpty());
 }
 
 void TestIniRoutines::deleteSectionAndKey()
 {
+    QString error;
     QVERIFY(writeBytes(iniPath(), "[S]\r\nk=1\r\nj=2\r\n[T]\r\nx=3\r\n"));
     IniRoutines ini(m_messages);
-    QVERIFY(ini.deleteKey(iniPath(), "S", "K"));
-    QVERIFY(ini.deleteSection(iniPath(), "t"));
+    QVERIFY2(ini.deleteKey(iniPath(), "S", "K", &error), qPrintable(error));
+    QVERIFY2(ini.deleteSection(iniPath(), "t", &error), qPrintable(error));
     QCOMPARE(readBytes(iniPath()), QByteArray("[S]\r\nj=2\r\n"));
     QVERIFY(m_messages.shown.isEmpty());
 }

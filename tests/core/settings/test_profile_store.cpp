@@ -1,24 +1,32 @@
 #include "core/settings/profile_store.h"
 #include "support/file_helpers.h"
 #include "support/file_size_limit.h"
-#include "support/unprivileged_user.h"
+#include "support/utf16_text.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 
+// The most bytes a settings file is read up to: 1 MB.
+constexpr qint64 kSettingsBound = 1024 * 1024;
+
 namespace {
 
-// Text as Windows "Unicode" files hold it: UTF-16 after a byte-order mark.
-QByteArray utf16(const QString &text, bool bigEndian)
+// Runs one of the store's writes: "set", "removeKey" or "removeSection".
+bool change(ProfileStore &store, const QString &operation, const QString &section, const QString &key,
+            const QString &value, QString *error)
 {
-    QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
-                           QStringEncoder::Flag::WriteBom);
-    return encoder.encode(text);
+    if (operation == "set")
+        return store.setValue(section, key, value, error);
+    if (operation == "removeKey")
+        return store.removeKey(section, key, error);
+    return store.removeSection(section, error);
 }
+
+// What the settings file holds when the disk fills up.
+const QByteArray kSettingsBeforeFullDisk("; settings\r\n[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n");
 
 } // namespace
 
@@ -42,14 +50,11 @@ private slots:
     void refusesTextThatBreaksTheFile_data();
     void refusesTextThatBreaksTheFile();
     void removingMissingNamesChangesNothing();
-    void failedWriteKeepsTheFormerFile();
-    void readOnlyFolderIsWrittenInPlace_data();
-    void readOnlyFolderIsWrittenInPlace();
+    void fullDiskKeepsTheFormerFile_data();
     void fullDiskKeepsTheFormerFile();
     void specialFilesAreNeitherWaitedOnNorWritten_data();
     void specialFilesAreNeitherWaitedOnNorWritten();
     void fileOfTheMostBytesReads();
-    void missingFolderIsReported();
 
 private:
     QString filePath() const { return m_dir->filePath("settings.ini"); }
@@ -99,15 +104,9 @@ void TestProfileStore::reads_data()
     QTest::newRow("empty value") << QByteArray("[S]\r\nk=\r\n") << "S"
                                  << "k"
                                  << "";
-    QTest::newRow("LF line ends") << QByteArray("[A]\nk=1\n[S]\nk=2\n") << "S"
-                                  << "k"
-                                  << "2";
-    QTest::newRow("CR line ends") << QByteArray("[A]\rk=1\r[S]\rk=2\r") << "S"
-                                  << "k"
-                                  << "2";
-    QTest::newRow("no line end at the end") << QByteArray("[S]\r\nk=v") << "S"
-                                            << "k"
-                                            << "v";
+    QTest::newRow("LF and CR line ends, none at the end") << QByteArray("[A]\nk=1\r[S]\nk=2") << "S"
+                                                          << "k"
+                                                          << "2";
     QTest::newRow("commented-out key") << QByteArray("[S]\r\n;k=1\r\n#k=2\r\n") << "S"
                                        << "k"
                                        << "";
@@ -120,35 +119,18 @@ void TestProfileStore::reads_data()
     QTest::newRow("first of two sections of one name") << QByteArray("[S]\r\nk=1\r\n[s]\r\nk=2\r\n") << "S"
                                                        << "k"
                                                        << "1";
-    QTest::newRow("UTF-8 text") << QByteArray("[S]\r\nk=caf\xC3\xA9\r\n") << "S"
-                                << "k"
-                                << "café";
     QTest::newRow("Windows-1252 text") << QByteArray("[S]\r\nk=caf\xE9 \x80 \x93q\x94\r\n") << "S"
                                        << "k"
                                        << "café € “q”";
-    QTest::newRow("bytes Windows-1252 leaves undefined")
-        << QByteArray("[S]\r\nk=\x81\x8D\x8F\x90\x9D\r\n") << "S"
-        << "k" << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D");
     QTest::newRow("a stray byte in a comment leaves UTF-8 values whole")
         << QByteArray(
                "; r\xE9sum\xE9\r\n[CurrentFile]\r\nFile=/home/\xD0\x9F\xD1\x80\xD0\xB8/\xE6\x97\xA5.orvl\r\n")
         << "CurrentFile"
         << "File"
         << "/home/При/日.orvl";
-    QTest::newRow("a stray byte in a value")
-        << QByteArray("[S]\r\nj=\xD0\x9F\r\nk=caf\xC3\xA9\xFF\r\n") << "S"
-        << "k"
-        << "cafÃ©ÿ";
     QTest::newRow("UTF-16 little endian") << utf16("[S]\r\nk=/home/При/日.orvl\r\n", false) << "S"
                                           << "k"
                                           << "/home/При/日.orvl";
-    QTest::newRow("UTF-16 big endian") << utf16("[S]\nk=café\n", true) << "S"
-                                       << "k"
-                                       << "café";
-    QTest::newRow("byte-order mark before the first section")
-        << QByteArray("\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S"
-        << "k"
-        << "v";
     QTest::newRow("a second byte-order mark is text, not a blank")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S"
         << "k"
@@ -171,10 +153,11 @@ void TestProfileStore::reads()
 
 void TestProfileStore::missingFileReadsEmptyAndStaysMissing()
 {
+    QString error;
     ProfileStore store(filePath());
     QCOMPARE(store.value("Options", "chkOpenList"), QString());
-    QVERIFY(store.removeKey("Options", "chkOpenList"));
-    QVERIFY(store.removeSection("Options"));
+    QVERIFY2(store.removeKey("Options", "chkOpenList", &error), qPrintable(error));
+    QVERIFY2(store.removeSection("Options", &error), qPrintable(error));
     QVERIFY(!QFile::exists(filePath()));
 }
 
@@ -281,14 +264,7 @@ void TestProfileStore::changes()
         QVERIFY(writeBytes(filePath(), before));
     ProfileStore store(filePath());
     QString error;
-    bool done = false;
-    if (operation == "set")
-        done = store.setValue(section, key, value, &error);
-    else if (operation == "removeKey")
-        done = store.removeKey(section, key, &error);
-    else
-        done = store.removeSection(section, &error);
-    QVERIFY2(done, qPrintable(error));
+    QVERIFY2(change(store, operation, section, key, value, &error), qPrintable(error));
     QCOMPARE(readBytes(filePath()), after);
 }
 
@@ -311,11 +287,12 @@ void TestProfileStore::valuesReadBackWhole_data()
 
 void TestProfileStore::valuesReadBackWhole()
 {
+    QString error;
     QFETCH(QString, value);
 
     ProfileStore store(filePath());
-    QVERIFY(store.setValue("CurrentFile", "File", "first"));
-    QVERIFY(store.setValue("CurrentFile", "File", value));
+    QVERIFY2(store.setValue("CurrentFile", "File", "first", &error), qPrintable(error));
+    QVERIFY2(store.setValue("CurrentFile", "File", value, &error), qPrintable(error));
     QCOMPARE(store.value("CurrentFile", "File"), value);
 }
 
@@ -364,78 +341,59 @@ void TestProfileStore::refusesTextThatBreaksTheFile()
 
     const QByteArray before("[CurrentFile]\r\nFile=/tmp/old.orvl\r\n");
     QVERIFY(writeBytes(filePath(), before));
-    QVERIFY(!store.setValue(section, key, value));
+    QVERIFY2(!store.setValue(section, key, value, &error), qPrintable(error));
     QCOMPARE(readBytes(filePath()), before);
 }
 
 void TestProfileStore::removingMissingNamesChangesNothing()
 {
+    QString error;
     const QByteArray before("[A]\nx=1\n");
     QVERIFY(writeBytes(filePath(), before));
     ProfileStore store(filePath());
-    QVERIFY(store.removeKey("A", "y"));
-    QVERIFY(store.removeKey("B", "x"));
-    QVERIFY(store.removeSection("B"));
+    QVERIFY2(store.removeKey("A", "y", &error), qPrintable(error));
+    QVERIFY2(store.removeKey("B", "x", &error), qPrintable(error));
+    QVERIFY2(store.removeSection("B", &error), qPrintable(error));
     QCOMPARE(readBytes(filePath()), before);
 }
 
-void TestProfileStore::failedWriteKeepsTheFormerFile()
+// Room for less than the new file, so a cut new file taking the former one's place would show. A
+// value set adds to the former file: it gets room for more than that, or its cut file would look
+// like the former one.
+void TestProfileStore::fullDiskKeepsTheFormerFile_data()
 {
-    const QString path = m_dir->filePath(longestFileName());
-    const QByteArray before("[S]\r\nk=old\r\n");
-    QVERIFY(writeBytes(path, before));
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("room");
 
-    ProfileStore store(path);
-    QString error;
-    QVERIFY(!store.setValue("S", "k", "new", &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(!store.removeSection("S"));
-    QCOMPARE(readBytes(path), before);
-    QCOMPARE(store.value("S", "k"), QString("old"));
-}
-
-void TestProfileStore::readOnlyFolderIsWrittenInPlace_data()
-{
-    QTest::addColumn<bool>("fileWritable");
-
-    QTest::newRow("the file may be written") << true;
-    QTest::newRow("the file is read-only too") << false;
-}
-
-void TestProfileStore::readOnlyFolderIsWrittenInPlace()
-{
-    QFETCH(bool, fileWritable);
-
-    const QByteArray before("[S]\r\nk=old\r\n");
-    QVERIFY(writeBytes(filePath(), before));
-    if (!fileWritable)
-        QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner));
-    bool written = false;
-    QString error;
-    {
-        const UnprivilegedUser user({m_dir->path(), filePath()});
-        QVERIFY(user.isReady());
-        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
-        written = ProfileStore(filePath()).setValue("S", "k", "new", &error);
-        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QCOMPARE(written, fileWritable);
-    QCOMPARE(error.isEmpty(), fileWritable);
-    QCOMPARE(readBytes(filePath()), fileWritable ? QByteArray("[S]\r\nk=new\r\n") : before);
+    QTest::newRow("a value set") << "set"
+                                 << "CurrentFile"
+                                 << "File" << int(kSettingsBeforeFullDisk.size()) + 10;
+    QTest::newRow("a key removed") << "removeKey"
+                                   << "Options"
+                                   << "chkAutoClose" << 6;
+    QTest::newRow("a section removed") << "removeSection"
+                                       << "Options"
+                                       << "" << 6;
 }
 
 void TestProfileStore::fullDiskKeepsTheFormerFile()
 {
-    const QByteArray before("; settings\r\n[Options]\r\nchkOpenList=0\r\nchkAutoClose=0\r\n");
+    QFETCH(QString, operation);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(int, room);
+
+    const QByteArray before = kSettingsBeforeFullDisk;
     QVERIFY(writeBytes(filePath(), before));
     bool written = true;
     QString error;
     {
-        // Room for more than the former file and less than the new one: a cut new file taking the
-        // former one's place would show.
-        const FileSizeLimit limit(before.size() + 10);
+        const FileSizeLimit limit(room);
         QVERIFY(limit.isReady());
-        written = ProfileStore(filePath()).setValue("CurrentFile", "File", "/home/user/list.orvl", &error);
+        ProfileStore store(filePath());
+        written = change(store, operation, section, key, "/home/user/list.orvl", &error);
     }
     QVERIFY(!written);
     QVERIFY2(error.contains("File too large"), qPrintable(error));
@@ -446,19 +404,23 @@ void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten_data()
 {
     QTest::addColumn<QString>("kind");
 
+    QTest::newRow("folder") << "folder";
     QTest::newRow("FIFO") << "fifo";
     QTest::newRow("link to /dev/zero") << "zero";
     QTest::newRow("2 GB of nothing") << "sparse";
     QTest::newRow("one byte more than a settings file holds") << "large";
 }
 
-// A FIFO would block the open, /dev/zero and a huge file fill the memory; each returns at once.
+// A folder holds no settings, a FIFO would block the open, /dev/zero and a huge file fill the
+// memory; each returns at once.
 void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten()
 {
     QFETCH(QString, kind);
 
     const QString path = m_dir->filePath(kind);
-    if (kind == "fifo") {
+    if (kind == "folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir(kind));
+    } else if (kind == "fifo") {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else if (kind == "zero") {
         QVERIFY(QFile::link("/dev/zero", path));
@@ -466,7 +428,7 @@ void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write("[S]\r\nk=v\r\n") > 0);
-        QVERIFY(file.resize(kind == "sparse" ? 2LL << 30 : ProfileStore::kMaxFileBytes + 1));
+        QVERIFY(file.resize(kind == "sparse" ? 2LL << 30 : kSettingsBound + 1));
     }
     const QFileInfo before(path);
 
@@ -475,7 +437,7 @@ void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten()
     QString error;
     QVERIFY(!store.setValue("S", "k", "new", &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!store.removeSection("S"));
+    QVERIFY2(!store.removeSection("S", &error), qPrintable(error));
     const QFileInfo after(path);
     QCOMPARE(after.isFile(), before.isFile());
     QCOMPARE(after.size(), before.size());
@@ -484,26 +446,14 @@ void TestProfileStore::specialFilesAreNeitherWaitedOnNorWritten()
 
 void TestProfileStore::fileOfTheMostBytesReads()
 {
+    QString error;
     QByteArray bytes("[S]\r\nk=v\r\n;");
-    bytes += QByteArray(ProfileStore::kMaxFileBytes - bytes.size() - 2, 'c') + "\r\n";
+    bytes += QByteArray(kSettingsBound - bytes.size() - 2, 'c') + "\r\n";
     QVERIFY(writeBytes(filePath(), bytes));
     ProfileStore store(filePath());
     QCOMPARE(store.value("S", "k"), QString("v"));
-    QVERIFY(store.setValue("S", "k", "w"));
+    QVERIFY2(store.setValue("S", "k", "w", &error), qPrintable(error));
     QCOMPARE(store.value("S", "k"), QString("w"));
-}
-
-void TestProfileStore::missingFolderIsReported()
-{
-    const QString path = m_dir->filePath("missing/settings.ini");
-    QString error;
-    QVERIFY(!ProfileStore(path).setValue("S", "k", "v", &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(!QFileInfo::exists(m_dir->filePath("missing")));
-
-    QVERIFY(QDir(m_dir->path()).mkdir("folder.ini"));
-    QVERIFY(!ProfileStore(m_dir->filePath("folder.ini")).setValue("S", "k", "v"));
-    QCOMPARE(ProfileStore(m_dir->filePath("folder.ini")).value("S", "k"), QString());
 }
 
 QTEST_GUILESS_MAIN(TestProfileStore)

@@ -27,6 +27,7 @@ void TestSettingsFile::liesInTheDataFolder()
 
 void TestSettingsFile::keysSurviveEachOthersWrites()
 {
+    QString error;
     QTemporaryDir dir;
     AppState state;
     state.dataPath = dir.path() + '/';
@@ -35,12 +36,12 @@ void TestSettingsFile::keysSurviveEachOthersWrites()
     QCOMPARE(settings.value(kOptionsSection, kOpenListKey), QString());
     QVERIFY(!QFile::exists(settings.path()));
 
-    QVERIFY(settings.setValue(kDelaySection, kDelayKey, "25"));
+    QVERIFY2(settings.setValue(kDelaySection, kDelayKey, "25", &error), qPrintable(error));
     QCOMPARE(readBytes(settings.path()), QByteArray("[Delay]\r\nupdownDelay=25\r\n"));
-    QVERIFY(settings.setValue(kOptionsSection, kOpenListKey, "0"));
-    QVERIFY(settings.setValue(kOptionsSection, kAutoCloseKey, "1"));
-    QVERIFY(settings.setValue(kCurrentFileSection, kFileKey, kUntitledMarker));
-    QVERIFY(settings.setValue(kOptionsSection, kOpenListKey, "1"));
+    QVERIFY2(settings.setValue(kOptionsSection, kOpenListKey, "0", &error), qPrintable(error));
+    QVERIFY2(settings.setValue(kOptionsSection, kAutoCloseKey, "1", &error), qPrintable(error));
+    QVERIFY2(settings.setValue(kCurrentFileSection, kFileKey, kUntitledMarker, &error), qPrintable(error));
+    QVERIFY2(settings.setValue(kOptionsSection, kOpenListKey, "1", &error), qPrintable(error));
 
     QCOMPARE(settings.value(kOptionsSection, kOpenListKey), QString("1"));
     QCOMPARE(settings.value(kOptionsSection, kAutoCloseKey), QString("1"));

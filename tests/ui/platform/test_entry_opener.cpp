@@ -78,7 +78,7 @@ void TestEntryOpener::desktopOpenerHandsEachEntryAsOneArgument()
                               "mailto:someone@example.org", "https://exa mple.com"};
     DesktopEntryOpener opener;
     for (const QString &entry : entries)
-        opener.open(entry, nullptr);
+        opener.open(entry);
 
     QStringList lines;
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -88,7 +88,7 @@ void TestFileChooserDialog::typedNamesComeBackWhole()
         QTest::keyClick(name, Qt::Key_Return);
     });
     QtFileDialogs dialogs;
-    const QStringList chosen = pathsOf(dialogs.chooseFiles(nullptr));
+    const QStringList chosen = pathsOf(dialogs.chooseFiles());
 
     QVERIFY(shown);
     QCOMPARE(chosen, expected.replaceInStrings("@", root));
@@ -102,7 +102,7 @@ void TestFileChooserDialog::cancelChoosesNothing()
         modal->reject();
     });
     QtFileDialogs dialogs;
-    QCOMPARE(dialogs.chooseFiles(nullptr), QString());
+    QCOMPARE(dialogs.chooseFiles(), QString());
     QVERIFY(shown);
 }
 

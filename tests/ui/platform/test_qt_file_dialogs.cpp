@@ -60,7 +60,7 @@ struct SaveAsFixture
                 dialog->reject();
             }
         });
-        commands.saveAs(dialogs, nullptr);
+        commands.saveAs(dialogs);
     }
 
     QTemporaryDir dir;

@@ -13,6 +13,7 @@ class TestWidgetMessageBox : public QObject
 private slots:
     void askAnswersTheButtonChosen_data();
     void askAnswersTheButtonChosen();
+    void showsOverTheDialogInFront();
 };
 
 Q_DECLARE_METATYPE(MessageBox::Answer)
@@ -45,7 +46,7 @@ void TestWidgetMessageBox::askAnswersTheButtonChosen()
     QFETCH(Answer, answer);
     QWidget owner;
     owner.show();
-    WidgetMessageBox messages;
+    WidgetMessageBox messages(&owner);
     QStringList captions;
     QString title;
     QWidget *parent = nullptr;
@@ -66,7 +67,7 @@ void TestWidgetMessageBox::askAnswersTheButtonChosen()
         }
     });
 
-    QCOMPARE(messages.ask(&owner, "A question?", choices), answer);
+    QCOMPARE(messages.ask("A question?", choices), answer);
 
     QCOMPARE(title, "Orvella");
     QCOMPARE(parent, &owner);
@@ -76,6 +77,27 @@ void TestWidgetMessageBox::askAnswersTheButtonChosen()
         expected.append(choice.caption);
     expected.sort();
     QCOMPARE(captions, expected);
+}
+
+// A message about what was typed in a dialog shows over that dialog, not behind it over the owner.
+void TestWidgetMessageBox::showsOverTheDialogInFront()
+{
+    QWidget owner;
+    owner.show();
+    WidgetMessageBox box(&owner);
+    MessageBox &messages = box;
+    QDialog dialog(&owner);
+    QWidget *parent = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        const ModalDriver closer([&parent](QDialog *box) {
+            parent = box->parentWidget();
+            box->accept();
+        });
+        messages.show("About what was typed");
+        dialog.accept();
+    });
+    dialog.exec();
+    QCOMPARE(parent, &dialog);
 }
 
 QTEST_MAIN(TestWidgetMessageBox)

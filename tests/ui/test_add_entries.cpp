@@ -1,14 +1,17 @@
-#include "core/launch/add_entries.h"
 #include "core/launch/append_entries.h"
 #include "core/launch/launch_list_model.h"
 #include "support/fakes.h"
 #include "support/file_helpers.h"
+#include "ui/add_entries.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+// The most entries a list holds, as the user is told.
+constexpr int kListCap = 32767;
 
 class TestAddEntries : public QObject
 {
@@ -41,7 +44,6 @@ private:
     void createFile(const QString &name, qint64 size = 1);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QWidget m_owner;
     ScriptedFileDialogs m_dialogs;
     LaunchListModel m_list;
     RecordingMessageBox m_messages;
@@ -116,14 +118,13 @@ void TestAddEntries::files()
     }
     m_dialogs.fileAnswers = {selectionOf(chosen)};
 
-    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(m_dialogs, m_list, m_messages);
 
     QStringList expected;
     for (const QString &name : added)
         expected.append(path(name));
     QCOMPARE(m_list.entries(), expected);
     QVERIFY(m_messages.shown.isEmpty());
-    QCOMPARE(m_dialogs.owners, QList<QWidget *>{&m_owner});
 }
 
 void TestAddEntries::cancelAddsNothing()
@@ -131,7 +132,7 @@ void TestAddEntries::cancelAddsNothing()
     m_list.append("kept");
     m_list.setCurrentIndex(0);
 
-    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), QStringList{"kept"});
     QCOMPARE(m_list.currentIndex(), 0);
@@ -147,8 +148,8 @@ void TestAddEntries::duplicatesKeepTheSelection()
     m_list.setCurrentIndex(1);
     m_dialogs.fileAnswers = {selectionOf({"a.txt", "b.txt"}), selectionOf({"a.txt"})};
 
-    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
-    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(m_dialogs, m_list, m_messages);
+    addChosenFiles(m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), (QStringList{path("a.txt"), "https://example.org", path("a.txt"),
                                             path("b.txt"), path("a.txt")}));
@@ -163,12 +164,11 @@ void TestAddEntries::nameWithLineBreakIsLeftOutAndToldOnce()
         QSKIP("this file system does not take line breaks in names");
     m_dialogs.fileAnswers = {selectionOf({"line\nfeed.txt", "a.txt", "carriage\rreturn.txt"})};
 
-    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), QStringList{path("a.txt")});
     QCOMPARE(m_messages.shown.size(), 1);
     const RecordingMessageBox::Shown &message = m_messages.shown.first();
-    QCOMPARE(message.owner, &m_owner);
     QCOMPARE(message.title, QStringLiteral("Orvella"));
     QCOMPARE(message.icon, MessageBox::Icon::None);
     QVERIFY(message.text.contains("line\u21b5feed.txt"));
@@ -185,7 +185,7 @@ void TestAddEntries::fileOf2GBIsAppended()
     big.close();
     m_dialogs.fileAnswers = {selectionOf({"big.bin"})};
 
-    addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFiles(m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), QStringList{path("big.bin")});
 }
@@ -194,12 +194,11 @@ void TestAddEntries::folderCancelAddsNothing()
 {
     m_list.append("kept");
 
-    addChosenFolder(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFolder(m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), QStringList{"kept"});
     QVERIFY(m_messages.shown.isEmpty());
     QCOMPARE(m_dialogs.folderTitles, QStringList{"Select folder"});
-    QCOMPARE(m_dialogs.owners, QList<QWidget *>{&m_owner});
 }
 
 void TestAddEntries::folderAppendedExactlyAsReturned()
@@ -212,7 +211,7 @@ void TestAddEntries::folderAppendedExactlyAsReturned()
     m_dialogs.folderAnswers = {music, music, withSeparator, root, "relative"};
 
     for (int i = 0; i < 5; ++i)
-        addChosenFolder(&m_owner, m_dialogs, m_list, m_messages);
+        addChosenFolder(m_dialogs, m_list, m_messages);
 
     QCOMPARE(m_list.entries(), (QStringList{"first", music, music, withSeparator, root, "relative"}));
     QCOMPARE(m_list.currentIndex(), 0);
@@ -239,12 +238,11 @@ void TestAddEntries::folderWithLineBreakOrNulIsRefused()
     QFETCH(QString, shown);
     m_dialogs.folderAnswers = {folder};
 
-    addChosenFolder(&m_owner, m_dialogs, m_list, m_messages);
+    addChosenFolder(m_dialogs, m_list, m_messages);
 
     QVERIFY(m_list.isEmpty());
     QCOMPARE(m_messages.shown.size(), 1);
     const RecordingMessageBox::Shown &message = m_messages.shown.first();
-    QCOMPARE(message.owner, &m_owner);
     QCOMPARE(message.title, QStringLiteral("Orvella"));
     QCOMPARE(message.icon, MessageBox::Icon::None);
     QVERIFY2(message.text.startsWith("52\n"), qPrintable(message.text));
@@ -258,14 +256,13 @@ void TestAddEntries::folderWithLineBreakOrNulIsRefused()
 void TestAddEntries::appendingLeavesOutWhatTheListCannotHold()
 {
     const QString withNul = QString("/e") + QChar::Null + "f";
-    QVERIFY(appendEntries(m_list, {"/a", "/b\nc", "/d", withNul}, m_messages, &m_owner));
+    QVERIFY(appendEntries(m_list, {"/a", "/b\nc", "/d", withNul}, m_messages));
 
     QCOMPARE(m_list.entries(), (QStringList{"/a", "/d"}));
     QCOMPARE(m_messages.shown.size(), 1);
     QCOMPARE(m_messages.shown.first().text,
              "A list file holds one entry per line, so these entries, which hold a line break (shown as "
              "\u21b5) or a NUL character (shown as [NUL]), were not added:\n\n/b\u21b5c\n/e[NUL]f");
-    QCOMPARE(m_messages.shown.first().owner, &m_owner);
 }
 
 void TestAddEntries::fullListIsToldOnce_data()
@@ -283,7 +280,7 @@ void TestAddEntries::fullListIsToldOnce()
     QFETCH(int, room);
     QFETCH(QString, added);
     QStringList filled;
-    for (int i = room; i < LaunchListModel::kMaxEntries; ++i)
+    for (int i = room; i < kListCap; ++i)
         filled.append(QString::number(i));
     m_list.replaceAll(filled);
     for (const char *name : {"a.txt", "b.txt", "c.txt"})
@@ -292,14 +289,13 @@ void TestAddEntries::fullListIsToldOnce()
     m_dialogs.folderAnswers = {path("Music")};
 
     if (folder)
-        addChosenFolder(&m_owner, m_dialogs, m_list, m_messages);
+        addChosenFolder(m_dialogs, m_list, m_messages);
     else
-        addChosenFiles(&m_owner, m_dialogs, m_list, m_messages);
+        addChosenFiles(m_dialogs, m_list, m_messages);
 
-    QCOMPARE(m_list.count(), LaunchListModel::kMaxEntries);
+    QCOMPARE(m_list.count(), kListCap);
     QCOMPARE(m_list.entries().last(), added.isEmpty() ? filled.last() : path(added));
     QCOMPARE(m_messages.shown.size(), 1);
-    QCOMPARE(m_messages.shown.first().owner, &m_owner);
 }
 
 QTEST_MAIN(TestAddEntries)

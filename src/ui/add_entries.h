@@ -3,11 +3,10 @@
 class FileDialogs;
 class LaunchListModel;
 class MessageBox;
-class QWidget;
 
 // Appends the files chosen in the add-files dialog, in the dialog's order; names that are not
 // files are skipped, and names the list cannot hold are left out and the user told once.
-void addChosenFiles(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages);
+void addChosenFiles(FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages);
 // Appends the folder chosen in the folder picker exactly as the picker returns it; a name the
 // list cannot hold is refused with a message.
-void addChosenFolder(QWidget *owner, FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages);
+void addChosenFolder(FileDialogs &dialogs, LaunchListModel &list, MessageBox &messages);

@@ -97,6 +97,7 @@ private:
 
     AppState &m_state;
     RunTimings m_timings;
+    // The desktop's own services, used for any the caller did not hand in.
     DesktopServices m_desktop{this};
     EntryOpener &m_opener;
     FileDialogs &m_dialogs;

@@ -120,15 +120,16 @@ file_size_limit_at_exit() {
     expect_kept "$LIST" Untitled.orvl
 }
 
-# As root, a tmpfs of 256 KB on the data folder, filled; otherwise a file size limit of nothing.
+# As root, a tmpfs of 256 KB on the data folder, filled; where none can be mounted, a file size
+# limit of nothing.
 options_ok_on_a_full_disk() {
     local launcher=("${APP_LAUNCHER[@]}") main options
-    if [ "$(id -u)" -eq 0 ]; then
-        mount -t tmpfs -o "size=256k,mode=0755,uid=${APP_OWNER%:*},gid=${APP_OWNER#*:}" orvella-full-disk "$DATA_DIR" ||
-            fail "no tmpfs could be mounted on the data folder"
+    if [ "$(id -u)" -eq 0 ] &&
+        mount -t tmpfs -o "size=256k,mode=0755,uid=${APP_OWNER%:*},gid=${APP_OWNER#*:}" orvella-full-disk \
+            "$DATA_DIR" 2>/dev/null; then
         MOUNTED=1
     else
-        note "not root: the application runs under a file size limit of nothing instead of on a full disk"
+        note "not root, or no mount allowed: the application runs under a file size limit of nothing"
         APP_LAUNCHER=(prlimit --fsize=0 "${launcher[@]}")
     fi
     prepare_folders
